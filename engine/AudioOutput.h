@@ -1,0 +1,18 @@
+#ifndef MORVANE_AUDIOOUTPUT_H
+#define MORVANE_AUDIOOUTPUT_H
+
+namespace mv {
+
+// Chooses OpenAL Soft's output before the first audio call. When no device opens, SFML's
+// streaming thread would flood stderr with errors and spin; the silent "null" driver is chosen
+// instead, so sounds still load and play, unheard. A driver chosen through ALSOFT_DRIVERS or an
+// ALSOFT_CONF file (the "wave" driver records the mix to a file) is left alone.
+// Runs its probe once per process; later calls do nothing.
+void selectAudioOutput();
+
+// Whether the probe fell back to the silent driver.
+bool isAudioSilent();
+
+} // namespace mv
+
+#endif

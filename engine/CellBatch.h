@@ -1,0 +1,65 @@
+#ifndef MORVANE_CELLBATCH_H
+#define MORVANE_CELLBATCH_H
+
+#include <SFML/Graphics.hpp>
+
+#include <array>
+#include <vector>
+
+namespace mv {
+
+// Collects a frame's character cells into one triangle list over the font's glyph page, so that a
+// full screen costs one draw call instead of two per cell. The pixels match drawing each cell as
+// a black rectangle followed by a bold sf::Text, in call order.
+class CellBatch {
+public:
+    CellBatch();
+
+    // Reads the glyphs of printable ASCII once, which also settles the font's texture page.
+    void setFont(const sf::Font* font, unsigned int characterSize);
+
+    // Background rectangle at (left, top) of the given size, then the character at (x, y).
+    void addCell(float x, float y, char character, sf::Color color,
+                 float backgroundLeft, float backgroundTop, float backgroundWidth, float backgroundHeight);
+
+    void clear();
+    bool isEmpty() const;
+    // Draws everything collected; returns the number of draw calls issued.
+    int draw(sf::RenderTarget& target) const;
+
+    // Quads collected since the last clear: backgrounds that can change a pixel, and glyphs.
+    int getQuadCount() const;
+
+    // Screen area kept in the coverage grid; cells outside it never skip their background.
+    void setScreenSize(unsigned int width, unsigned int height);
+
+private:
+    struct GlyphQuad {
+        sf::FloatRect bounds;
+        sf::FloatRect textureRect;
+        bool visible;
+    };
+
+    const GlyphQuad& glyphFor(char character);
+    void appendQuad(sf::FloatRect area, sf::FloatRect texture, sf::Color color);
+    // Whether anything but black may already lie under the area this frame.
+    bool mayCoverDrawnPixels(sf::FloatRect area) const;
+    void markDrawn(sf::FloatRect area);
+
+    const sf::Font* m_font;
+    unsigned int m_characterSize;
+    std::array<GlyphQuad, 128> m_asciiGlyphs;
+    GlyphQuad m_otherGlyph;
+    sf::Vector2f m_whiteTexel;
+    std::vector<sf::Vertex> m_vertices;
+
+    // One flag per block of pixels: set when a glyph quad touched the block this frame.
+    static constexpr int BLOCK_SIZE = 4;
+    int m_blockColumns;
+    int m_blockRows;
+    std::vector<unsigned char> m_drawnBlocks;
+};
+
+} // namespace mv
+
+#endif

@@ -1,0 +1,10 @@
+#include "EventOut.h"
+
+#include "Constants.h"
+
+namespace mv {
+
+EventOut::EventOut() { setType(OUT_EVENT_TYPE); }
+EventOut::~EventOut() = default;
+
+} // namespace mv

@@ -1,0 +1,72 @@
+#ifndef MORVANE_OBJECT_H
+#define MORVANE_OBJECT_H
+
+#include "Animation.h"
+#include "CollisionMode.h"
+#include "Rect.h"
+#include "Vec2.h"
+
+#include <string>
+
+namespace mv {
+
+class Event;
+
+// Everything that lives in the world. An object enrols in the world when constructed and is
+// owned by it from then on: mark it with WorldManager::queueDeletion, never delete it yourself.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Returns nonzero when the event was handled.
+    virtual int handleEvent(const Event* event);
+    virtual int draw();
+
+    int getId() const;
+    std::string getType() const;
+    void setType(std::string type);
+    Vec2 getPosition() const;
+    // Places the object at once, with no collision test; WorldManager::moveTo is the checked move.
+    void setPosition(Vec2 position);
+    int getLayer() const;
+    void setLayer(int layer);
+    Vec2 getDirection() const;
+    void setDirection(Vec2 direction);
+    float getSpeed() const;
+    void setSpeed(float speed);
+    Vec2 getVelocity() const;
+    // Splits the vector into a unit direction and a speed.
+    void setVelocity(Vec2 velocity);
+    CollisionMode getCollisionMode() const;
+    void setCollisionMode(CollisionMode mode);
+    Animation getAnimation() const;
+    void setAnimation(Animation animation);
+    Rect getBounds() const;
+    void setBounds(Rect bounds);
+
+    // Shows the loaded sprite with this label from its first frame and centres the box on it.
+    // Returns -1 and changes nothing when no such sprite is loaded.
+    int setSprite(std::string label);
+
+protected:
+    Animation& animation();
+
+private:
+    int m_id;
+    std::string m_type;
+    Vec2 m_position;
+    int m_layer;
+    Vec2 m_direction;
+    float m_speed;
+    CollisionMode m_collisionMode;
+    Animation m_animation;
+    Rect m_bounds;
+};
+
+} // namespace mv
+
+#endif

@@ -1,0 +1,41 @@
+#ifndef MORVANE_SOUND_H
+#define MORVANE_SOUND_H
+
+#include <SFML/Audio.hpp>
+
+#include <memory>
+#include <string>
+
+namespace mv {
+
+// A short sound decoded into memory, played by label.
+class Sound {
+public:
+    Sound();
+    ~Sound();
+
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+
+    // 0 when the file decoded; -1 leaves the entry without a player.
+    int loadAudio(std::string fileName);
+    std::string getLabel() const;
+    void setLabel(std::string label);
+    bool isLoaded() const;
+
+    // Does nothing without a loaded buffer.
+    void play(bool loop = false);
+    void stop();
+    // Times play() started the sound; lets tests hear what the game did without a speaker.
+    int getPlayCount() const;
+
+private:
+    std::unique_ptr<sf::SoundBuffer> m_buffer;
+    std::unique_ptr<sf::Sound> m_player;
+    std::string m_label;
+    int m_playCount;
+};
+
+} // namespace mv
+
+#endif

@@ -1,0 +1,5 @@
+#include "Game.h"
+
+void loadAssets() {}
+
+void createOpeningScene() {}
