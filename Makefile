@@ -1,0 +1,67 @@
+# The two commands of the README: `make play` and `make test`. Both install what is missing
+# from Debian's packages first, so they work on a fresh machine.
+
+BUILD_DIR ?= build
+SANITIZE_DIR ?= build-asan
+JOBS ?= $(shell nproc)
+XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
+
+PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev
+TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+# Installs the listed packages that dpkg does not report as installed.
+define install_missing
+	@missing=$$(for p in $(1); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing:" $$missing; \
+	    $(SUDO) apt-get update && \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+endef
+
+.PHONY: play test build unit-tests window-tests e2e-tests bench screenshots sounds deps-play deps-test clean
+
+play: deps-play build
+	./$(BUILD_DIR)/game/sharktank
+
+test: deps-test unit-tests window-tests e2e-tests
+
+deps-play:
+	$(call install_missing,$(PLAY_PACKAGES))
+
+deps-test:
+	$(call install_missing,$(TEST_PACKAGES))
+
+build:
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# Unit tests run with AddressSanitizer, UndefinedBehaviorSanitizer and leak checking.
+unit-tests:
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && ctest -L unit -j $(JOBS) --output-on-failure
+
+# Real-window tests share one virtual screen, so they run one at a time.
+window-tests: build
+	cd $(BUILD_DIR) && $(XVFB) ctest -L window --output-on-failure
+
+# Each end-to-end test starts its own virtual screen for the game.
+e2e-tests: build
+	cd $(BUILD_DIR) && ctest -L e2e -j $(JOBS) --output-on-failure
+
+bench: deps-test build
+	$(XVFB) ./$(BUILD_DIR)/bench/morvane_draw_bench
+
+screenshots: deps-test build
+	cd $(BUILD_DIR) && MORVANE_SCREENSHOT_DIR=$(CURDIR)/docs ctest -R Screenshots --output-on-failure
+
+sounds:
+	$(call install_missing,sox)
+	bash sounds/make-sounds.sh
+
+clean:
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

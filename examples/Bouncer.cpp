@@ -1,0 +1,52 @@
+// A ball that bounces between two walls: the smallest complete Morvane program.
+#include "Morvane.h"
+
+class Ball : public mv::Object {
+public:
+    Ball() {
+        setType("ball");
+        setPosition(mv::Vec2(80, 24));
+        setVelocity(mv::Vec2(0.5f, 0));
+    }
+
+    int handleEvent(const mv::Event* event) override {
+        if (event->getType() == mv::COLLISION_EVENT_TYPE) {
+            setVelocity(getVelocity() * -1);  // bounce off whatever we hit
+            return 1;
+        }
+        if (event->getType() == mv::KEYBOARD_EVENT_TYPE) {
+            auto key = static_cast<const mv::EventKeyboard*>(event);
+            if (key->getKey() == mv::Keyboard::Q && key->getAction() == mv::KEY_PRESSED)
+                mv::GameManager::getInstance().setQuit(true);
+            return 1;
+        }
+        return 0;
+    }
+
+    int draw() override { return mv::DisplayManager::getInstance().drawChar(getPosition(), 'O', mv::YELLOW); }
+};
+
+class Wall : public mv::Object {
+public:
+    explicit Wall(float x) {
+        setType("wall");
+        setPosition(mv::Vec2(x, 24));
+        setBounds(mv::Rect(mv::Vec2(-0.5f, -24), 1, 48));  // a column one cell wide
+    }
+
+    int draw() override {
+        for (int y = 0; y < 48; ++y)
+            mv::DisplayManager::getInstance().drawChar(mv::Vec2(getPosition().getX(), static_cast<float>(y)), '|', mv::CYAN);
+        return 0;
+    }
+};
+
+int main() {
+    mv::GameManager& game = mv::GameManager::getInstance();
+    game.startUp();
+    new Wall(20);
+    new Wall(140);
+    new Ball;  // the world owns every object; mark one with queueDeletion to remove it
+    game.run();
+    return 0;
+}

@@ -1,0 +1,66 @@
+#include "Constants.h"
+#include "Event.h"
+#include "EventCollision.h"
+#include "EventKeyboard.h"
+#include "EventMouse.h"
+#include "EventOut.h"
+#include "EventStep.h"
+#include "EventView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(EventTest, EachKindCarriesItsOwnTypeString) {
+    struct Case {
+        std::unique_ptr<mv::Event> event;
+        std::string type;
+    };
+    Case cases[] = {
+        {std::make_unique<mv::Event>(), "UNDEFINED"},
+        {std::make_unique<mv::EventStep>(), "STEP_EVENT"},
+        {std::make_unique<mv::EventKeyboard>(), "mv::keyboard"},
+        {std::make_unique<mv::EventMouse>(), "mv::mouse"},
+        {std::make_unique<mv::EventCollision>(), "mv::collision"},
+        {std::make_unique<mv::EventOut>(), "mv::out"},
+        {std::make_unique<mv::EventView>("Points", 10), "mv::view"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.event->getType(), c.type);
+    EXPECT_NE(mv::STEP_EVENT_TYPE, "step_event");
+    EXPECT_NE(mv::STEP_EVENT_TYPE, "mv::STEP_EVENT");
+}
+
+TEST(EventTest, NewRecordsHoldUndefinedValues) {
+    const mv::EventKeyboard key;
+    EXPECT_EQ(key.getKey(), mv::Keyboard::UNDEFINED_KEY);
+    EXPECT_EQ(key.getAction(), mv::UNDEFINED_KEYBOARD_ACTION);
+    const mv::EventMouse mouse;
+    EXPECT_EQ(mouse.getAction(), mv::UNDEFINED_MOUSE_ACTION);
+    EXPECT_EQ(mouse.getButton(), mv::UNDEFINED_MOUSE_BUTTON);
+    EXPECT_EQ(mouse.getPosition(), mv::Vec2(0, 0));
+    EXPECT_EQ(mv::EventStep().getStep(), 0);
+    EXPECT_EQ(mv::EventStep(12).getStep(), 12);
+    EXPECT_EQ(mv::Keyboard::UNDEFINED_KEY, -1);
+    EXPECT_EQ(mv::Keyboard::P, 46);
+    EXPECT_EQ(mv::Keyboard::Q, 47);
+    EXPECT_EQ(mv::Keyboard::NUM0, 66);
+}
+
+TEST(EventTest, CollisionAndViewEventsKeepWhatTheyAreGiven) {
+    int a = 0;
+    int b = 0;
+    auto* moving = reinterpret_cast<mv::Object*>(&a);
+    auto* hit = reinterpret_cast<mv::Object*>(&b);
+    const mv::EventCollision collision(moving, hit, mv::Vec2(1.5f, 2));
+    EXPECT_EQ(collision.getMovingObject(), moving);
+    EXPECT_EQ(collision.getHitObject(), hit);
+    EXPECT_EQ(collision.getPosition(), mv::Vec2(1.5f, 2));
+
+    mv::EventView view("Points", 10);
+    EXPECT_EQ(view.getTag(), "Points");
+    EXPECT_EQ(view.getValue(), 10);
+    EXPECT_TRUE(view.isDelta());
+    view.setDelta(false);
+    EXPECT_FALSE(view.isDelta());
+}

@@ -1,0 +1,180 @@
+#include "Constants.h"
+#include "EventStep.h"
+#include "FrameClock.h"
+#include "FramePacing.h"
+#include "GameManager.h"
+#include "LogManager.h"
+#include "Object.h"
+#include "TestFiles.h"
+#include "WorldManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr long long MS = 1000000;
+
+// A clock that only moves when told to, recording every sleep asked of it.
+class ScriptedClock : public mv::FrameClock {
+public:
+    long long nowNanoseconds() override { return now; }
+    void sleepMilliseconds(int milliseconds) override {
+        sleeps.push_back(milliseconds);
+        now += milliseconds * MS;
+    }
+    long long now = 0;
+    std::vector<int> sleeps;
+};
+
+// Does a frame's "work" by advancing the clock, and ends the run after a number of frames.
+class Worker : public mv::Object {
+public:
+    int handleEvent(const mv::Event* event) override {
+        if (event->getType() != mv::STEP_EVENT_TYPE)
+            return 0;
+        steps.push_back(static_cast<const mv::EventStep*>(event)->getStep());
+        if (onStep)
+            onStep(static_cast<int>(steps.size()) - 1);
+        return 1;
+    }
+    int draw() override {
+        ++draws;
+        return 0;
+    }
+    std::vector<int> steps;
+    int draws = 0;
+    std::function<void(int)> onStep;
+};
+
+class FrameLoopTest : public testing::Test {
+protected:
+    void SetUp() override {
+        game.startUp();
+        game.setFrameClock(&clock);
+    }
+    void TearDown() override { game.setFrameClock(nullptr); }
+
+    std::vector<std::string> warnings() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : testfiles::logLines())
+            if (line.rfind("WARNING", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+
+    mv::GameManager& game = mv::GameManager::getInstance();
+    ScriptedClock clock;
+};
+
+} // namespace
+
+TEST(FramePacingTest, WholeMillisecondReadingsAreSubtracted) {
+    EXPECT_EQ(mv::elapsedFrameMilliseconds(10900000, 11100000), 1);
+    EXPECT_EQ(mv::elapsedFrameMilliseconds(10100000, 10900000), 0);
+    EXPECT_EQ(mv::elapsedFrameMilliseconds(999000, 33000500), 33);
+    EXPECT_EQ(mv::wholeMilliseconds(1999999), 1);
+}
+
+TEST(FramePacingTest, SleepsOnlyBelowTheFramePeriod) {
+    struct Case {
+        int elapsed;
+        bool tooLong;
+        int sleep;
+    };
+    for (const Case c : {Case{0, false, 33}, Case{32, false, 1}, Case{33, true, 0}, Case{34, true, 0}}) {
+        const mv::FramePacing pacing = mv::paceFrame(c.elapsed, mv::FRAME_PERIOD_MS);
+        EXPECT_EQ(pacing.tooLong, c.tooLong) << c.elapsed << " ms";
+        EXPECT_EQ(pacing.sleepMilliseconds, c.sleep) << c.elapsed << " ms";
+    }
+}
+
+TEST_F(FrameLoopTest, FrameTimeDecidesBetweenSleepAndWarning) {
+    struct Case {
+        long long start;
+        long long work;
+        std::vector<int> sleeps;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {0, 32 * MS, {1}, {}},
+        {0, 33 * MS, {}, {"WARNING: Frame took too long! 33 ms"}},
+        {0, 34 * MS, {}, {"WARNING: Frame took too long! 34 ms"}},
+        {10900000, 200000, {32}, {}},
+        // Under 33 ms of real time, but the truncated readings are 33 ms apart.
+        {999000, 32001500, {}, {"WARNING: Frame took too long! 33 ms"}},
+    };
+    for (const Case& c : cases) {
+        mv::LogManager::getInstance().shutDown();
+        mv::LogManager::getInstance().startUp();
+        clock.now = c.start;
+        clock.sleeps.clear();
+        game.setQuit(false);
+        Worker worker;
+        worker.onStep = [&](int) {
+            clock.now += c.work;
+            game.setQuit(true);
+        };
+        game.run();
+        EXPECT_EQ(clock.sleeps, c.sleeps) << "start " << c.start << " work " << c.work;
+        EXPECT_EQ(warnings(), c.warnings) << "start " << c.start << " work " << c.work;
+    }
+}
+
+TEST_F(FrameLoopTest, RunLogsItsStartAndNumbersTheSteps) {
+    Worker worker;
+    worker.onStep = [&](int frame) {
+        if (frame == 2)
+            game.setQuit(true);
+    };
+    game.run();
+    EXPECT_EQ(worker.steps, (std::vector<int>{0, 1, 2}));
+    const std::vector<std::string> lines = testfiles::logLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "GameManager is running");
+    EXPECT_EQ(lines.back(), "Clock started");
+    EXPECT_EQ(clock.sleeps, (std::vector<int>{33, 33, 33}));
+}
+
+TEST_F(FrameLoopTest, QuittingInAStepHandlerFinishesThatFrame) {
+    Worker worker;
+    Worker later;
+    worker.onStep = [&](int) { game.setQuit(true); };
+    game.run();
+    EXPECT_EQ(worker.steps.size(), 1u);
+    EXPECT_EQ(later.steps.size(), 1u) << "every object still gets the step of the quitting frame";
+    EXPECT_EQ(worker.draws, 1) << "the frame is still drawn";
+    EXPECT_EQ(clock.sleeps.size(), 1u) << "and still sleeps";
+}
+
+TEST_F(FrameLoopTest, StartUpWithoutAWindowStillSetsTheWorldToTheGrid) {
+    const mv::Rect bounds = mv::WorldManager::getInstance().getWorldBounds();
+    const mv::Rect view = mv::WorldManager::getInstance().getViewRect();
+    for (const mv::Rect& r : {bounds, view}) {
+        EXPECT_EQ(r.getTopLeft(), mv::Vec2(0, 0));
+        EXPECT_FLOAT_EQ(r.getWidth(), 160);
+        EXPECT_FLOAT_EQ(r.getHeight(), 48);
+    }
+    EXPECT_FALSE(game.getQuit());
+    EXPECT_EQ(game.getFramePeriod(), 33);
+    EXPECT_TRUE(testfiles::logHas("DisplayManager::startUp(): Failed to create window."));
+}
+
+TEST_F(FrameLoopTest, ShutDownSetsQuitAndClosesTheLog) {
+    game.shutDown();
+    EXPECT_TRUE(game.getQuit());
+    EXPECT_FALSE(game.isStarted());
+    EXPECT_EQ(mv::LogManager::getInstance().logMessage("closed"), -1);
+}
+
+TEST(SteadyFrameClockTest, NeverWakesEarly) {
+    mv::SteadyFrameClock clock;
+    for (int milliseconds : {0, 1, 3}) {
+        const long long start = clock.nowNanoseconds();
+        clock.sleepMilliseconds(milliseconds);
+        EXPECT_GE(clock.nowNanoseconds() - start, milliseconds * MS);
+    }
+}

@@ -1,0 +1,276 @@
+#include "Constants.h"
+#include "EventStep.h"
+#include "GameManager.h"
+#include "LogManager.h"
+#include "ViewObject.h"
+#include "WorldManager.h"
+#include "WorldTestObjects.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using mv::Vec2;
+
+namespace {
+
+class WorldManagerTest : public testing::Test {
+protected:
+    void SetUp() override { mv::GameManager::getInstance().startUp(); }
+
+    bool alive(const mv::Object* object) const { return world.getObjects().contains(object); }
+
+    mv::WorldManager& world = mv::WorldManager::getInstance();
+};
+
+} // namespace
+
+TEST_F(WorldManagerTest, BroadcastCountsHandledEventsAndSkipsNobody) {
+    Probe a(nullptr, 1);
+    Probe b(nullptr, 0);
+    Probe c(nullptr, 1);
+    const mv::EventStep step(7);
+    EXPECT_EQ(world.broadcastEvent(&step), 2);
+    for (const Probe* p : {&a, &b, &c})
+        EXPECT_EQ(p->received, std::vector<std::string>{mv::STEP_EVENT_TYPE});
+}
+
+TEST_F(WorldManagerTest, BroadcastGoesToTheObjectsOfItsStart) {
+    std::vector<Delivery> journal;
+    Probe first(&journal);
+    Probe second(&journal);
+    Probe* created = nullptr;
+    first.onEvent = [&](const mv::Event*) {
+        if (!created)
+            created = new Probe(&journal);
+        world.queueDeletion(&second);
+    };
+    const mv::EventStep step;
+    world.broadcastEvent(&step);
+    ASSERT_NE(created, nullptr);
+    EXPECT_TRUE(created->received.empty()) << "created during the delivery";
+    EXPECT_EQ(second.received.size(), 1u) << "marked during the delivery, but still live";
+
+    // The next broadcast reaches the new object too.
+    world.broadcastEvent(&step);
+    EXPECT_EQ(created->received.size(), 1u);
+    delete created;
+}
+
+TEST_F(WorldManagerTest, MarkedObjectsAreDestroyedOnceAtTheNextUpdate) {
+    int destroyed = 0;
+    Probe* object = new Probe;
+    object->onDestroy = [&] { ++destroyed; };
+    world.queueDeletion(object);
+    world.queueDeletion(object);
+    world.queueDeletion(nullptr);
+    EXPECT_TRUE(alive(object));
+    world.updateWorld();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(alive(object));
+    world.updateWorld();
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(WorldManagerTest, DestructorsMayMarkMoreObjectsForTheSamePass) {
+    Probe* first = new Probe;
+    Probe* second = new Probe;
+    bool secondDestroyed = false;
+    second->onDestroy = [&] { secondDestroyed = true; };
+    first->onDestroy = [&] {
+        world.queueDeletion(second);
+        world.queueDeletion(first);
+    };
+    world.queueDeletion(first);
+    world.updateWorld();
+    EXPECT_TRUE(secondDestroyed);
+    EXPECT_EQ(world.getObjects().getCount(), 0);
+}
+
+TEST_F(WorldManagerTest, AReplacementMarkedInTheSamePassIsNotLost) {
+    // A destructor that makes a successor which is marked at once, possibly at the address of an
+    // object this pass has already freed: the successor must still be destroyed in this pass.
+    std::vector<Probe*> made;
+    std::function<void()> replace;
+    int generations = 0;
+    replace = [&] {
+        if (++generations > 4)
+            return;
+        Probe* next = new Probe;
+        next->onDestroy = replace;
+        made.push_back(next);
+        world.queueDeletion(next);
+    };
+    for (int i = 0; i < 3; ++i) {
+        Probe* p = new Probe;
+        world.queueDeletion(p);
+    }
+    Probe* root = new Probe;
+    root->onDestroy = replace;
+    world.queueDeletion(root);
+    world.updateWorld();
+    EXPECT_EQ(generations, 5);
+    EXPECT_EQ(world.getObjects().getCount(), 0);
+}
+
+TEST_F(WorldManagerTest, MarkingDuringMovementTakesEffectNextFrame) {
+    mv::GameManager& game = mv::GameManager::getInstance();
+    Probe* mover = new Probe;
+    mover->setSize(1, 1);
+    mover->setPosition(Vec2(10, 10));
+    mover->setVelocity(Vec2(1, 0));
+    mover->setCollisionMode(mv::PASSABLE);
+    Probe* target = new Probe;
+    target->setSize(1, 1);
+    target->setPosition(Vec2(11, 10));
+    target->onEvent = [&](const mv::Event* event) {
+        if (event->getType() == mv::COLLISION_EVENT_TYPE)
+            world.queueDeletion(target);
+    };
+    game.runFrame();
+    ASSERT_EQ(target->count(mv::COLLISION_EVENT_TYPE), 1);
+    EXPECT_EQ(target->draws, 1) << "marked during movement, still drawn that frame";
+    bool destroyed = false;
+    target->onDestroy = [&] { destroyed = true; };
+    const int stepsBefore = target->count(mv::STEP_EVENT_TYPE);
+    game.runFrame();
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(stepsBefore, 1);
+    world.queueDeletion(mover);
+    world.updateWorld();
+}
+
+TEST_F(WorldManagerTest, MarkingDuringTheStepTakesEffectInThatFrame) {
+    Probe* object = new Probe;
+    object->setPosition(Vec2(5, 5));
+    object->setVelocity(Vec2(1, 0));
+    object->onEvent = [&](const mv::Event* event) {
+        if (event->getType() == mv::STEP_EVENT_TYPE)
+            world.queueDeletion(object);
+    };
+    int draws = 0;
+    object->onDraw = [&] { ++draws; };
+    mv::GameManager::getInstance().runFrame();
+    EXPECT_FALSE(alive(object));
+    EXPECT_EQ(draws, 0);
+}
+
+TEST_F(WorldManagerTest, MovementUsesTheVelocityAndSkipsStillObjects) {
+    Probe still;
+    still.setDirection(Vec2(1, 0));
+    still.setSpeed(0);
+    still.setPosition(Vec2(5, 5));
+    still.setSize(2, 2);
+    Probe slow;
+    slow.setSize(2, 2);
+    slow.setDirection(Vec2(1, 0));
+    slow.setSpeed(0.5f);
+    slow.setPosition(Vec2(5, 5));
+    slow.setCollisionMode(mv::PASSABLE);
+    world.updateWorld();
+    EXPECT_EQ(still.getPosition(), Vec2(5, 5));
+    EXPECT_EQ(slow.getPosition(), Vec2(5.5f, 5));
+    EXPECT_EQ(still.count(mv::COLLISION_EVENT_TYPE), 1) << "hit by the slow one, which moved";
+    EXPECT_EQ(slow.count(mv::COLLISION_EVENT_TYPE), 1);
+}
+
+TEST_F(WorldManagerTest, ObjectsAddedDuringMovementMoveInTheSamePass) {
+    Probe* spawned = nullptr;
+    Probe out;
+    out.setPosition(Vec2(159.5f, 10));
+    out.setVelocity(Vec2(1, 0));
+    out.setCollisionMode(mv::INTANGIBLE);
+    out.onEvent = [&](const mv::Event* event) {
+        if (event->getType() != mv::OUT_EVENT_TYPE || spawned)
+            return;
+        spawned = new Probe;
+        spawned->setPosition(Vec2(1, 1));
+        spawned->setVelocity(Vec2(0, 2));
+    };
+    world.updateWorld();
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->getPosition(), Vec2(1, 3));
+    delete spawned;
+}
+
+namespace {
+
+class Hud : public mv::ViewObject {
+public:
+    int draw() override {
+        ++draws;
+        return 0;
+    }
+    int draws = 0;
+};
+
+} // namespace
+
+TEST_F(WorldManagerTest, DrawsLayersInOrderAndCullsOutsideTheView) {
+    std::vector<std::string> order;
+    auto probeAt = [&](const std::string& name, int layer, Vec2 position) {
+        Probe* p = new Probe;
+        p->setLayer(layer);
+        p->setSize(2, 2);
+        p->setPosition(position);
+        p->onDraw = [&order, name] { order.push_back(name); };
+        return p;
+    };
+    probeAt("front", 4, Vec2(10, 10));
+    probeAt("back", 1, Vec2(10, 10));
+    probeAt("layer 0", 0, Vec2(10, 10));
+    probeAt("layer 5", 5, Vec2(10, 10));
+    probeAt("middle", 2, Vec2(20, 10));
+    probeAt("outside", 2, Vec2(-5, 10));
+    probeAt("touching the edge", 3, Vec2(-1, 10));
+    Probe* point = new Probe;
+    point->setPosition(Vec2(160, 48));
+    point->onDraw = [&order] { order.push_back("point on the corner"); };
+    Hud hud;
+    hud.setPosition(Vec2(-100, -100));
+    world.drawWorld();
+    EXPECT_EQ(order, (std::vector<std::string>{"back", "middle", "point on the corner", "touching the edge", "front"}));
+    EXPECT_EQ(hud.draws, 1) << "HUD objects are drawn wherever they are";
+}
+
+TEST_F(WorldManagerTest, ShutDownDestroysEveryObject) {
+    int destroyed = 0;
+    for (int i = 0; i < 3; ++i) {
+        Probe* p = new Probe;
+        p->onDestroy = [&] { ++destroyed; };
+    }
+    world.shutDown();
+    EXPECT_EQ(destroyed, 3);
+    EXPECT_EQ(world.getObjects().getCount(), 0);
+    EXPECT_EQ(world.startUp(), 0);
+    EXPECT_EQ(world.startUp(), -1);
+}
+
+TEST(ObjectArrayTest, KeepsOrderThroughRemovalsAndIgnoresOverflow) {
+    mv::ObjectArray list;
+    mv::Object* a = reinterpret_cast<mv::Object*>(0x10);
+    mv::Object* b = reinterpret_cast<mv::Object*>(0x20);
+    mv::Object* c = reinterpret_cast<mv::Object*>(0x30);
+    list.append(a);
+    list.append(b);
+    list.append(c);
+    list.append(b);
+    list.remove(b);
+    ASSERT_EQ(list.getCount(), 3);
+    EXPECT_EQ(list[0], a);
+    EXPECT_EQ(list[1], c);
+    EXPECT_EQ(list[2], b);
+    list.remove(reinterpret_cast<mv::Object*>(0x40));
+    EXPECT_EQ(list.getCount(), 3);
+
+    const mv::ObjectArray copy = list;
+    list.clear();
+    EXPECT_EQ(list.getCount(), 0);
+    EXPECT_EQ(copy.getCount(), 3);
+    EXPECT_TRUE(copy.contains(c));
+
+    for (int i = 0; i < mv::OBJECT_CAPACITY + 5; ++i)
+        list.append(a);
+    EXPECT_EQ(list.getCount(), mv::OBJECT_CAPACITY);
+    EXPECT_TRUE(list.isFull());
+}
