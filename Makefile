@@ -49,9 +49,10 @@ unit-tests:
 window-tests: build
 	cd $(BUILD_DIR) && $(XVFB) ctest -L window --output-on-failure
 
-# Each end-to-end test starts its own virtual screen for the game.
+# Each end-to-end test starts its own virtual screen; they run one at a time so that the game
+# keeps its frame rate on a small machine.
 e2e-tests: build
-	cd $(BUILD_DIR) && ctest -L e2e -j $(JOBS) --output-on-failure
+	cd $(BUILD_DIR) && ctest -L e2e --output-on-failure
 
 bench: deps-test build
 	$(XVFB) ./$(BUILD_DIR)/bench/morvane_draw_bench

@@ -1,0 +1,371 @@
+#include "GameSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace e2e {
+
+namespace {
+
+// Runs a program without a shell, with extra environment entries; returns its pid.
+pid_t spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+            const std::string& directory, const std::string& output) {
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    if (!directory.empty() && chdir(directory.c_str()) != 0)
+        _exit(126);
+    for (const std::string& entry : environment)
+        putenv(strdup(entry.c_str()));
+    const int out = open(output.empty() ? "/dev/null" : output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out >= 0) {
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+        close(out);
+    }
+    std::vector<char*> argv;
+    for (const std::string& part : command)
+        argv.push_back(const_cast<char*>(part.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+int waitFor(pid_t pid, milliseconds timeout) {
+    const Clock::time_point deadline = Clock::now() + timeout;
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (Clock::now() >= deadline)
+            return -1;
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+}
+
+void stop(pid_t pid) {
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    if (waitFor(pid, milliseconds(3000)) == -1) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+Display* connection(void* handle) { return static_cast<Display*>(handle); }
+
+std::string windowTitle(Display* display, Window window) {
+    char* name = nullptr;
+    if (!XFetchName(display, window, &name) || !name)
+        return std::string();
+    std::string title(name);
+    XFree(name);
+    return title;
+}
+
+} // namespace
+
+VirtualScreen::VirtualScreen() : m_server(-1), m_number(-1) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return;
+    const std::string fd = std::to_string(pipeEnds[1]);
+    m_server = fork();
+    if (m_server == 0) {
+        close(pipeEnds[0]);
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    // Xvfb writes its display number once it accepts connections.
+    std::string number;
+    pollfd reader{pipeEnds[0], POLLIN, 0};
+    const Clock::time_point deadline = Clock::now() + milliseconds(20000);
+    while (Clock::now() < deadline && number.find('\n') == std::string::npos) {
+        if (poll(&reader, 1, 100) <= 0)
+            continue;
+        char buffer[16];
+        const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        number.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(pipeEnds[0]);
+    if (number.find('\n') != std::string::npos)
+        m_number = std::atoi(number.c_str());
+}
+
+VirtualScreen::~VirtualScreen() { stop(m_server); }
+bool VirtualScreen::isRunning() const { return m_number >= 0; }
+std::string VirtualScreen::name() const { return ":" + std::to_string(m_number); }
+
+std::string copyGameFiles(const std::string& directory, const std::set<std::string>& leaveOut) {
+    const fs::path source(MORVANE_SOURCE_DIR);
+    const fs::path target = fs::absolute(directory);
+    fs::create_directories(target);
+    for (const char* folder : {"sprites-simple", "sounds"}) {
+        fs::create_directories(target / folder);
+        for (const fs::directory_entry& entry : fs::directory_iterator(source / folder)) {
+            const std::string relative = std::string(folder) + "/" + entry.path().filename().string();
+            if (!leaveOut.count(relative))
+                fs::copy_file(entry.path(), target / relative, fs::copy_options::overwrite_existing);
+        }
+    }
+    if (!leaveOut.count("mv-font.ttf"))
+        fs::copy_file(source / "mv-font.ttf", target / "mv-font.ttf", fs::copy_options::overwrite_existing);
+    return target.string();
+}
+
+GameProcess::GameProcess(const std::string& directory, const VirtualScreen& screen)
+    : m_directory(directory), m_pid(-1), m_status(-1) {
+    // OpenAL Soft's wave driver records everything the program plays.
+    std::ofstream config(directory + "/alsoft.conf");
+    config << "[general]\ndrivers=wave\n[wave]\nfile=" << directory << "/played.wav\n";
+    config.close();
+    m_pid = spawn({MORVANE_GAME_BINARY},
+                  {"DISPLAY=" + screen.name(), "ALSOFT_CONF=" + directory + "/alsoft.conf"}, directory,
+                  directory + "/output.txt");
+}
+
+GameProcess::~GameProcess() {
+    if (m_status == -1)
+        stop(m_pid);
+}
+
+// m_status: -1 while running, -2 after it was killed for running too long, else the exit status.
+
+int GameProcess::waitForExit(milliseconds timeout) {
+    if (!hasExited(timeout)) {
+        stop(m_pid);
+        m_status = -2;
+        return -1;
+    }
+    return m_status;
+}
+
+bool GameProcess::hasExited(milliseconds timeout) {
+    if (m_status == -1)
+        m_status = waitFor(m_pid, timeout);
+    return m_status != -1;
+}
+
+std::vector<std::string> GameProcess::logLines() const { return readLines(m_directory + "/morvane.log"); }
+
+int GameProcess::logCount(const std::string& line) const {
+    const std::vector<std::string> lines = logLines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+int GameProcess::logCountStartingWith(const std::string& prefix) const {
+    int count = 0;
+    for (const std::string& line : logLines())
+        count += line.rfind(prefix, 0) == 0;
+    return count;
+}
+
+bool GameProcess::waitForLog(const std::string& line, milliseconds timeout) const {
+    const Clock::time_point deadline = Clock::now() + timeout;
+    do {
+        if (logCount(line) > 0)
+            return true;
+        std::this_thread::sleep_for(milliseconds(50));
+    } while (Clock::now() < deadline);
+    return false;
+}
+
+double GameProcess::audioPeak() const {
+    std::ifstream in(m_directory + "/played.wav", std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 44)
+        return 0;
+    auto read16 = [&](std::size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8)); };
+    // Walk the chunks: the sample format is in "fmt ", the samples follow "data".
+    int format = 1;
+    int bits = 16;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const std::string id(&bytes[at], 4);
+        const std::size_t size = read16(at + 4) | (read16(at + 6) << 16);
+        if (id == "fmt " && at + 24 <= bytes.size()) {
+            format = static_cast<int>(read16(at + 8));
+            bits = static_cast<int>(read16(at + 22));
+            if (format == 0xFFFE && at + 34 <= bytes.size())
+                format = static_cast<int>(read16(at + 32));
+        }
+        if (id == "data") {
+            at += 8;
+            break;
+        }
+        at += 8 + size;
+    }
+    double peak = 0;
+    if (format == 3 && bits == 32) {
+        for (std::size_t i = at; i + 4 <= bytes.size(); i += 4) {
+            float sample = 0;
+            std::memcpy(&sample, &bytes[i], 4);
+            if (std::isfinite(sample))
+                peak = std::max(peak, static_cast<double>(std::fabs(sample)));
+        }
+    } else if (bits == 16) {
+        for (std::size_t i = at; i + 2 <= bytes.size(); i += 2)
+            peak = std::max(peak, std::abs(static_cast<short>(read16(i))) / 32768.0);
+    } else if (bits == 8) {
+        for (std::size_t i = at; i < bytes.size(); ++i)
+            peak = std::max(peak, std::abs(static_cast<unsigned char>(bytes[i]) - 128) / 128.0);
+    }
+    return peak;
+}
+
+Player::Player(const VirtualScreen& screen) : m_display(screen.name()), m_connection(XOpenDisplay(m_display.c_str())) {}
+
+Player::~Player() {
+    if (m_connection)
+        XCloseDisplay(connection(m_connection));
+}
+
+std::vector<unsigned long> Player::windowsTitled(const std::string& title) {
+    std::vector<unsigned long> found;
+    Display* display = connection(m_connection);
+    if (!display)
+        return found;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
+            && windowTitle(display, children[i]) == title)
+            found.push_back(children[i]);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+std::vector<unsigned long> Player::waitForWindows(const std::string& title, milliseconds timeout) {
+    const Clock::time_point deadline = Clock::now() + timeout;
+    std::vector<unsigned long> found;
+    do {
+        found = windowsTitled(title);
+        if (!found.empty())
+            return found;
+        std::this_thread::sleep_for(milliseconds(50));
+    } while (Clock::now() < deadline);
+    return found;
+}
+
+bool Player::geometry(unsigned long window, int& x, int& y, int& width, int& height) {
+    Display* display = connection(m_connection);
+    XWindowAttributes attributes;
+    if (!display || !XGetWindowAttributes(display, window, &attributes))
+        return false;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    width = attributes.width;
+    height = attributes.height;
+    return true;
+}
+
+sf::Image Player::screenshot() {
+    sf::Image image;
+    Display* display = connection(m_connection);
+    if (!display)
+        return image;
+    const int width = DisplayWidth(display, DefaultScreen(display));
+    const int height = DisplayHeight(display, DefaultScreen(display));
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(width),
+                             static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!shot)
+        return image;
+    image.create(static_cast<unsigned>(width), static_cast<unsigned>(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned long pixel = XGetPixel(shot, x, y);
+            image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
+                           sf::Color(static_cast<sf::Uint8>((pixel >> 16) & 0xff), static_cast<sf::Uint8>((pixel >> 8) & 0xff),
+                                     static_cast<sf::Uint8>(pixel & 0xff)));
+        }
+    }
+    XDestroyImage(shot);
+    return image;
+}
+
+bool Player::xdotool(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{"xdotool"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const pid_t pid = spawn(command, {"DISPLAY=" + m_display}, std::string(), std::string());
+    return waitFor(pid, milliseconds(10000)) == 0;
+}
+
+bool Player::pressKey(const std::string& keysym) { return xdotool({"key", keysym}); }
+
+bool Player::moveMouse(int x, int y) { return xdotool({"mousemove", std::to_string(x), std::to_string(y)}); }
+
+bool Player::requestClose(unsigned long window) {
+    Display* display = connection(m_connection);
+    if (!display)
+        return false;
+    XEvent message;
+    std::memset(&message, 0, sizeof message);
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, window, False, NoEventMask, &message);
+    XFlush(display);
+    return sent != 0;
+}
+
+int countPixels(const sf::Image& image, sf::Color color, int left, int top, int right, int bottom) {
+    const int width = static_cast<int>(image.getSize().x);
+    const int height = static_cast<int>(image.getSize().y);
+    int count = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, height); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, width); ++x)
+            count += image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) == color;
+    return count;
+}
+
+bool cellHasInk(const sf::Image& image, int column, int row, sf::Color color) {
+    // The cell's own background rectangle: no other cell's character reaches into it.
+    const int left = static_cast<int>(std::ceil(column * 12.0 - 1.2));
+    const int top = static_cast<int>(std::ceil(row * 22.5 + 4.5));
+    return countPixels(image, color, left, top, left + 12, top + 22) > 0;
+}
+
+} // namespace e2e

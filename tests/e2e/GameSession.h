@@ -1,0 +1,104 @@
+#ifndef SHARKTANK_E2E_GAME_SESSION_H
+#define SHARKTANK_E2E_GAME_SESSION_H
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace e2e {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// A private X server (Xvfb) of 1920 x 1080, so that parallel tests never share a screen.
+class VirtualScreen {
+public:
+    VirtualScreen();
+    ~VirtualScreen();
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+    bool isRunning() const;
+    // ":N", for DISPLAY.
+    std::string name() const;
+
+private:
+    pid_t m_server;
+    int m_number;
+};
+
+// A copy of the game's files in a directory of its own, without the files a test leaves out.
+std::string copyGameFiles(const std::string& directory, const std::set<std::string>& leaveOut = {});
+
+// The built program running in a game directory on a virtual screen, its audio written to a file.
+class GameProcess {
+public:
+    GameProcess(const std::string& directory, const VirtualScreen& screen);
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // The exit status, or -1 when the program did not end in time (it is then killed).
+    int waitForExit(milliseconds timeout);
+    bool hasExited(milliseconds timeout = milliseconds(0));
+
+    std::vector<std::string> logLines() const;
+    int logCount(const std::string& line) const;
+    int logCountStartingWith(const std::string& prefix) const;
+    // Polls the log until the line appears; false when the time runs out.
+    bool waitForLog(const std::string& line, milliseconds timeout) const;
+
+    // The audio the program has played so far, as the peak level from 0 to 1.
+    double audioPeak() const;
+
+    std::string directory() const { return m_directory; }
+
+private:
+    std::string m_directory;
+    pid_t m_pid;
+    int m_status;
+};
+
+// A connection to the virtual screen, for what a player sees and does.
+class Player {
+public:
+    explicit Player(const VirtualScreen& screen);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // The top-level windows titled exactly so, polled until one appears or the time runs out.
+    std::vector<unsigned long> waitForWindows(const std::string& title, milliseconds timeout);
+    std::vector<unsigned long> windowsTitled(const std::string& title);
+    // Window place on the screen and size.
+    bool geometry(unsigned long window, int& x, int& y, int& width, int& height);
+
+    sf::Image screenshot();
+
+    // Through xdotool, as a person at the keyboard and the mouse would.
+    bool pressKey(const std::string& keysym);
+    bool moveMouse(int x, int y);
+
+    // What a window manager sends when its close button is used.
+    bool requestClose(unsigned long window);
+
+private:
+    bool xdotool(const std::vector<std::string>& arguments);
+
+    std::string m_display;
+    void* m_connection;
+};
+
+// Pixels of the image inside the box whose colour is the given one (exactly).
+int countPixels(const sf::Image& image, sf::Color color, int left, int top, int right, int bottom);
+
+// Whether a cell of the 160 x 48 grid shows a non-black character in the colour.
+bool cellHasInk(const sf::Image& image, int column, int row, sf::Color color);
+
+} // namespace e2e
+
+#endif

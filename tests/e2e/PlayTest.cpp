@@ -1,0 +1,249 @@
+// The real program in a real window: started, watched and played from outside, as a player would.
+#include "GameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+using namespace e2e;
+using std::chrono::seconds;
+
+namespace {
+
+const sf::Color CYAN(0, 255, 255);
+const sf::Color RED(255, 0, 0);
+const sf::Color GREEN(0, 255, 0);
+const sf::Color WHITE(255, 255, 255);
+
+bool haveProgram(const char* name) {
+    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// The characters of a sprite's first frame, as a grid of "is there ink here" cells.
+std::vector<std::string> firstFrame(const std::string& file) {
+    std::ifstream in(std::string(MORVANE_SOURCE_DIR) + "/sprites-simple/" + file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const int height = std::atoi(lines.at(2).c_str());
+    return std::vector<std::string>(lines.begin() + 5, lines.begin() + 5 + height);
+}
+
+// How many cells of the frame, drawn centred on the cell (x, y), agree with the screen.
+int cellsMatching(const sf::Image& shot, const std::vector<std::string>& frame, int x, int y, sf::Color color) {
+    const int width = static_cast<int>(frame[0].size());
+    const int height = static_cast<int>(frame.size());
+    int matching = 0;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const bool ink = frame[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != ' ';
+            matching += ink == cellHasInk(shot, x - width / 2 + column, y - height / 2 + row, color);
+        }
+    return matching;
+}
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+// The box around every pixel of the colour.
+Box inkBox(const sf::Image& image, sf::Color color) {
+    Box box{1 << 30, 1 << 30, -1, -1};
+    for (unsigned y = 0; y < image.getSize().y; ++y)
+        for (unsigned x = 0; x < image.getSize().x; ++x)
+            if (image.getPixel(x, y) == color) {
+                box.left = std::min(box.left, static_cast<int>(x));
+                box.right = std::max(box.right, static_cast<int>(x));
+                box.top = std::min(box.top, static_cast<int>(y));
+                box.bottom = std::max(box.bottom, static_cast<int>(y));
+            }
+    return box;
+}
+
+class PlayTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!haveProgram("Xvfb") || !haveProgram("xdotool"))
+            GTEST_SKIP() << "needs Xvfb and xdotool";
+    }
+
+    void start(const std::set<std::string>& leaveOut = {}) {
+        screen = std::make_unique<VirtualScreen>();
+        ASSERT_TRUE(screen->isRunning()) << "Xvfb did not start";
+        const std::string directory = copyGameFiles("game", leaveOut);
+        game = std::make_unique<GameProcess>(directory, *screen);
+        player = std::make_unique<Player>(*screen);
+        ASSERT_TRUE(game->waitForLog("Clock started", seconds(30))) << "the frame loop never started";
+        ASSERT_EQ(player->waitForWindows("Morvane", seconds(10)).size(), 1u);
+        // Keyboard input goes to the window under the pointer on a screen without a window manager.
+        ASSERT_TRUE(player->moveMouse(960, 540));
+    }
+
+    // Polls screenshots until the test holds; false when the time runs out.
+    template <typename Test>
+    bool waitForScreen(Test test, milliseconds timeout) {
+        const Clock::time_point deadline = Clock::now() + timeout;
+        do {
+            lastShot = player->screenshot();
+            if (test(lastShot))
+                return true;
+            std::this_thread::sleep_for(milliseconds(100));
+        } while (Clock::now() < deadline);
+        return false;
+    }
+
+    bool waitForPeak(milliseconds timeout) {
+        const Clock::time_point deadline = Clock::now() + timeout;
+        do {
+            if (game->audioPeak() > 0.01)
+                return true;
+            std::this_thread::sleep_for(milliseconds(100));
+        } while (Clock::now() < deadline);
+        return false;
+    }
+
+    // The counters' text on the top rows: the lives in red on the left, the score in white on the right.
+    static bool countersShown(const sf::Image& shot) {
+        return countPixels(shot, RED, 0, 0, 960, 70) > 20 && countPixels(shot, WHITE, 960, 0, 1920, 70) > 20;
+    }
+
+    void playUntilTheGameBegins() {
+        ASSERT_TRUE(player->pressKey("p"));
+        ASSERT_TRUE(waitForScreen(countersShown, seconds(20))) << "the game did not begin";
+    }
+
+    void saveShot(const std::string& name, const sf::Image& shot) {
+        const char* directory = std::getenv("MORVANE_SCREENSHOT_DIR");
+        const std::string path = (directory ? std::string(directory) : std::string(".")) + "/" + name;
+        ASSERT_TRUE(shot.saveToFile(path)) << path;
+    }
+
+    std::unique_ptr<VirtualScreen> screen;
+    std::unique_ptr<GameProcess> game;
+    std::unique_ptr<Player> player;
+    sf::Image lastShot;
+};
+
+} // namespace
+
+TEST_F(PlayTest, StartsOnTheTitleScreenWithItsMusic) {
+    start();
+    const std::vector<unsigned long> windows = player->windowsTitled("Morvane");
+    ASSERT_EQ(windows.size(), 1u);
+    int x = -1, y = -1, width = 0, height = 0;
+    ASSERT_TRUE(player->geometry(windows[0], x, y, width, height));
+    EXPECT_EQ(width, 1920);
+    EXPECT_EQ(height, 1080);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+
+    EXPECT_EQ(game->logCountStartingWith("ResourceManager::loadSprite - Successfully loaded sprite: "), 22);
+    EXPECT_EQ(game->logCountStartingWith("ResourceManager::loadSound - Successfully loaded sound: "), 6);
+    EXPECT_EQ(game->logCountStartingWith("ResourceManager::loadMusic - Successfully loaded music: "), 2);
+    const std::vector<std::string> lines = game->logLines();
+    const auto running = std::find(lines.begin(), lines.end(), "GameManager is running");
+    ASSERT_NE(running, lines.end());
+    EXPECT_EQ(*(running + 1), "Clock started");
+
+    // The title picture is drawn in cyan, centred on the screen.
+    ASSERT_TRUE(waitForScreen([](const sf::Image& shot) { return countPixels(shot, CYAN, 0, 0, 1920, 1080) > 5000; },
+                              seconds(10)));
+    const Box title = inkBox(lastShot, CYAN);
+    EXPECT_NEAR((title.left + title.right) / 2, 960, 60);
+    EXPECT_NEAR((title.top + title.bottom) / 2, 540, 80);
+    EXPECT_GT(title.right - title.left, 1000) << "the title is large";
+
+    EXPECT_TRUE(waitForPeak(seconds(10))) << "no music was heard";
+    ASSERT_TRUE(player->pressKey("q"));
+    EXPECT_EQ(game->waitForExit(seconds(10)), 0);
+}
+
+TEST_F(PlayTest, QOnTheTitleScreenQuits) {
+    start();
+    ASSERT_TRUE(player->pressKey("q"));
+    EXPECT_EQ(game->waitForExit(seconds(2)), 0);
+    EXPECT_EQ(game->logCount("Key Pressed Q"), 1);
+}
+
+TEST_F(PlayTest, AParkedSharkFacesItsWayAndLosesTheGame) {
+    start();
+    playUntilTheGameBegins();
+
+    // From the left to the middle: the shark, now at the pointer, faces right.
+    ASSERT_TRUE(player->moveMouse(600, 540));
+    ASSERT_TRUE(player->moveMouse(960, 540));
+    const std::vector<std::string> right = firstFrame("small-shark-right-spr.txt");
+    const std::vector<std::string> left = firstFrame("small-shark-left-spr.txt");
+    const int cells = static_cast<int>(right.size() * right[0].size());
+    EXPECT_TRUE(waitForScreen(
+        [&](const sf::Image& shot) {
+            const int asRight = cellsMatching(shot, right, 80, 24, WHITE);
+            return asRight >= cells - 2 && asRight > cellsMatching(shot, left, 80, 24, WHITE);
+        },
+        seconds(5)))
+        << "the shark does not face right at the pointer";
+
+    // Left alone, the shark is soon hit by a fish it cannot eat: the losing end screen appears
+    // (red, in the middle) and the program ends by itself.
+    const bool lost = waitForScreen(
+        [&](const sf::Image& shot) { return game->hasExited() || countPixels(shot, RED, 300, 200, 1620, 880) > 3000; },
+        seconds(300));
+    EXPECT_TRUE(lost) << "the game did not end";
+    EXPECT_EQ(countPixels(lastShot, GREEN, 300, 200, 1620, 880), 0) << "not the winning screen";
+    EXPECT_EQ(game->waitForExit(seconds(60)), 0);
+
+    const int slowFrames = game->logCountStartingWith("WARNING: Frame took too long!");
+    RecordProperty("slow_frames", slowFrames);
+    std::cout << "frames over 33 ms during the game: " << slowFrames << "\n";
+}
+
+TEST_F(PlayTest, ClosingTheWindowEndsTheProgram) {
+    start();
+    ASSERT_TRUE(player->requestClose(player->windowsTitled("Morvane").at(0)));
+    EXPECT_EQ(game->waitForExit(seconds(10)), 0);
+}
+
+TEST_F(PlayTest, PlaysTheSameWithoutTheOptionalFiles) {
+    start({"sounds/boost.wav", "sounds/start-music.wav", "sprites-simple/starfish-bubble-spr.txt"});
+    EXPECT_EQ(game->logCount("ResourceManager::loadSound - Error: Unable to load sound from file 'sounds/boost.wav'"), 1);
+    EXPECT_EQ(game->logCount("ResourceManager::loadMusic - Error: Unable to load music from file 'sounds/start-music.wav'"), 1);
+    EXPECT_EQ(game->logCount("ResourceManager::loadSprite - Error: Failed to open file: sprites-simple/starfish-bubble-spr.txt"), 1);
+    EXPECT_EQ(game->logCountStartingWith("ResourceManager::loadSprite - Successfully loaded sprite: "), 21);
+    EXPECT_TRUE(waitForPeak(seconds(10))) << "the background music still plays";
+    playUntilTheGameBegins();
+    ASSERT_TRUE(player->requestClose(player->windowsTitled("Morvane").at(0)));
+    EXPECT_EQ(game->waitForExit(seconds(10)), 0);
+}
+
+TEST_F(PlayTest, RunsWithoutItsFont) {
+    start({"mv-font.ttf"});
+    EXPECT_EQ(game->logCount("DisplayManager::startUp(): Failed to load font."), 1);
+    EXPECT_EQ(player->windowsTitled("Morvane").size(), 1u) << "the window stays open";
+    ASSERT_TRUE(player->pressKey("q"));
+    EXPECT_EQ(game->waitForExit(seconds(10)), 0);
+}
+
+// Writes the README's pictures: into MORVANE_SCREENSHOT_DIR when set (make screenshots), else
+// into the test's own directory.
+TEST_F(PlayTest, Screenshots) {
+    start();
+    ASSERT_TRUE(waitForScreen([](const sf::Image& shot) { return countPixels(shot, CYAN, 0, 0, 1920, 1080) > 5000; },
+                              seconds(10)));
+    std::this_thread::sleep_for(milliseconds(1500));
+    saveShot("title.png", player->screenshot());
+
+    playUntilTheGameBegins();
+    // Swim a little so the tank fills with fish, staying clear of the top rows' counters.
+    for (int i = 0; i < 40; ++i) {
+        player->moveMouse(700 + (i % 10) * 40, 500 + (i % 4) * 30);
+        std::this_thread::sleep_for(milliseconds(100));
+    }
+    saveShot("play.png", player->screenshot());
+    ASSERT_TRUE(player->requestClose(player->windowsTitled("Morvane").at(0)));
+    EXPECT_EQ(game->waitForExit(seconds(10)), 0);
+}
