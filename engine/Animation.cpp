@@ -39,13 +39,15 @@ int Animation::draw(Vec2 position) {
         log.logMessage("Animation::draw - Animation is frozen (slowdown count = -1).");
         return 0;
     }
-    int count = m_slowdownCount + 1;
+    // Counted wide: the count is set from outside without a range check.
+    const long long count = static_cast<long long>(m_slowdownCount) + 1;
     if (count >= m_sprite->getSlowdown()) {
         const int next = m_index + 1 >= frameCount ? 0 : m_index + 1;
         setIndex(next);
-        count = 0;
+        m_slowdownCount = 0;
+    } else {
+        m_slowdownCount = static_cast<int>(count);
     }
-    m_slowdownCount = count;
     return 0;
 }
 

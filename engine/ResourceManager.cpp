@@ -55,57 +55,67 @@ Sprite* ResourceManager::getSprite(std::string label) const {
     return nullptr;
 }
 
-int ResourceManager::loadSound(std::string fileName, std::string label) {
+namespace {
+
+// Sounds and music share their table rules; only the names in the log lines differ.
+struct AudioTableNames {
+    const char* operation;
+    const char* fullMessage;
+    const char* unableMessage;
+    const char* successMessage;
+    const char* lookup;
+    const char* notFoundMessage;
+};
+
+const AudioTableNames SOUND_NAMES = {"loadSound", "Sound array full.", "Unable to load sound from file",
+                                     "Successfully loaded sound:", "getSound", "Sound"};
+const AudioTableNames MUSIC_NAMES = {"loadMusic", "Music array full.", "Unable to load music from file",
+                                     "Successfully loaded music:", "getMusic", "Music"};
+
+// A failed load leaves the entry free, so the next load reuses it.
+template <typename Entry>
+int loadAudioEntry(Entry* table, int& count, int capacity, const std::string& fileName, const std::string& label,
+                   const AudioTableNames& names) {
     LogManager& log = LogManager::getInstance();
-    if (m_soundCount >= SOUND_CAPACITY) {
-        log.logMessage("ResourceManager::loadSound - Error: Sound array full.");
+    if (count >= capacity) {
+        log.logMessage("ResourceManager::%s - Error: %s", names.operation, names.fullMessage);
         return -1;
     }
-    Sound& sound = m_sounds[m_soundCount];
-    if (sound.loadAudio(fileName) != 0) {
-        log.logMessage("ResourceManager::loadSound - Error: Unable to load sound from file '%s'", fileName.c_str());
+    Entry& entry = table[count];
+    if (entry.loadAudio(fileName) != 0) {
+        log.logMessage("ResourceManager::%s - Error: %s '%s'", names.operation, names.unableMessage, fileName.c_str());
         return -1;
     }
-    sound.setLabel(label);
-    ++m_soundCount;
-    log.logMessage("ResourceManager::loadSound - Successfully loaded sound: %s with label: %s",
+    entry.setLabel(label);
+    ++count;
+    log.logMessage("ResourceManager::%s - %s %s with label: %s", names.operation, names.successMessage,
                    fileName.c_str(), label.c_str());
     return 0;
 }
 
-Sound* ResourceManager::getSound(std::string label) {
-    for (int i = 0; i < m_soundCount; ++i)
-        if (m_sounds[i].getLabel() == label)
-            return &m_sounds[i];
-    LogManager::getInstance().logMessage("ResourceManager::getSound - Error: Sound '%s' not found", label.c_str());
+template <typename Entry>
+Entry* findAudioEntry(Entry* table, int count, const std::string& label, const AudioTableNames& names) {
+    for (int i = 0; i < count; ++i)
+        if (table[i].getLabel() == label)
+            return &table[i];
+    LogManager::getInstance().logMessage("ResourceManager::%s - Error: %s '%s' not found", names.lookup,
+                                         names.notFoundMessage, label.c_str());
     return nullptr;
 }
+
+} // namespace
+
+int ResourceManager::loadSound(std::string fileName, std::string label) {
+    return loadAudioEntry(m_sounds, m_soundCount, SOUND_CAPACITY, fileName, label, SOUND_NAMES);
+}
+
+Sound* ResourceManager::getSound(std::string label) { return findAudioEntry(m_sounds, m_soundCount, label, SOUND_NAMES); }
 
 int ResourceManager::loadMusic(std::string fileName, std::string label) {
-    LogManager& log = LogManager::getInstance();
-    if (m_musicCount >= MUSIC_CAPACITY) {
-        log.logMessage("ResourceManager::loadMusic - Error: Music array full.");
-        return -1;
-    }
-    Music& music = m_musics[m_musicCount];
-    if (music.loadAudio(fileName) != 0) {
-        log.logMessage("ResourceManager::loadMusic - Error: Unable to load music from file '%s'", fileName.c_str());
-        return -1;
-    }
-    music.setLabel(label);
-    ++m_musicCount;
-    log.logMessage("ResourceManager::loadMusic - Successfully loaded music: %s with label: %s",
-                   fileName.c_str(), label.c_str());
-    return 0;
+    return loadAudioEntry(m_musics, m_musicCount, MUSIC_CAPACITY, fileName, label, MUSIC_NAMES);
 }
 
-Music* ResourceManager::getMusic(std::string label) {
-    for (int i = 0; i < m_musicCount; ++i)
-        if (m_musics[i].getLabel() == label)
-            return &m_musics[i];
-    LogManager::getInstance().logMessage("ResourceManager::getMusic - Error: Music '%s' not found", label.c_str());
-    return nullptr;
-}
+Music* ResourceManager::getMusic(std::string label) { return findAudioEntry(m_musics, m_musicCount, label, MUSIC_NAMES); }
 
 int ResourceManager::getSpriteCount() const { return m_spriteCount; }
 int ResourceManager::getSoundCount() const { return m_soundCount; }

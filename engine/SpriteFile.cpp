@@ -6,6 +6,7 @@
 #include <cctype>
 #include <climits>
 #include <fstream>
+#include <vector>
 
 namespace mv {
 
@@ -89,12 +90,9 @@ std::unique_ptr<Sprite> readSpriteFile(const std::string& fileName) {
         return nullptr;
     }
 
-    std::unique_ptr<Sprite> sprite(new Sprite(frameCount));
-    sprite->setWidth(width);
-    sprite->setHeight(height);
-    sprite->setSlowdown(slowdown);
-    sprite->setColor(color);
-
+    // The frames are read before the sprite sizes its slots, so a count the file cannot back up
+    // never decides an allocation.
+    std::vector<Frame> frames;
     std::string line;
     for (int frame = 1; frame <= frameCount; ++frame) {
         std::string text;
@@ -105,8 +103,16 @@ std::unique_ptr<Sprite> readSpriteFile(const std::string& fileName) {
             }
             text += line;
         }
-        sprite->pushFrame(Frame(width, height, std::move(text)));
+        frames.emplace_back(width, height, std::move(text));
     }
+
+    std::unique_ptr<Sprite> sprite(new Sprite(frameCount));
+    sprite->setWidth(width);
+    sprite->setHeight(height);
+    sprite->setSlowdown(slowdown);
+    sprite->setColor(color);
+    for (Frame& frame : frames)
+        sprite->pushFrame(std::move(frame));
     return sprite;
 }
 

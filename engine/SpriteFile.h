@@ -8,9 +8,9 @@
 
 namespace mv {
 
-// The most frames a sprite file may declare: a frame count sizes the sprite's frame slots, so a
-// corrupt header must not decide an allocation.
-constexpr int MAX_SPRITE_FRAMES = 10000;
+// The most frames a sprite file may declare. Beyond it the header is taken as corrupt; below it the
+// frames are still read before any frame slot is allocated, so only what the file really holds is.
+constexpr int MAX_SPRITE_FRAMES = 100000;
 
 // Reads a sprite file: frame count, width, height and slowdown lines, a colour word, then the
 // frames, height lines each. Writes one log line per problem and returns null when the file

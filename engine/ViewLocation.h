@@ -3,8 +3,9 @@
 
 namespace mv {
 
-// The nine places of the screen a HUD object's text can be centred on.
-enum ViewLocation {
+// The nine places of the screen a HUD object's text can be centred on. Held as int, so that a value
+// outside them can be stored and reported back.
+enum ViewLocation : int {
     TOP_LEFT = 0,
     TOP_CENTER = 1,
     TOP_RIGHT = 2,

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -29,6 +30,8 @@ pid_t spawn(const std::vector<std::string>& command, const std::vector<std::stri
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
+    // A test that is killed takes its programs with it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (!directory.empty() && chdir(directory.c_str()) != 0)
         _exit(126);
     for (const std::string& entry : environment)
@@ -98,6 +101,7 @@ VirtualScreen::VirtualScreen() : m_server(-1), m_number(-1) {
     const std::string fd = std::to_string(pipeEnds[1]);
     m_server = fork();
     if (m_server == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(pipeEnds[0]);
         const int devNull = open("/dev/null", O_WRONLY);
         dup2(devNull, STDOUT_FILENO);

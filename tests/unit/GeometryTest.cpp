@@ -46,6 +46,9 @@ struct OverlapCase {
     bool overlap;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
+
 class RectsOverlapTest : public testing::TestWithParam<OverlapCase> {};
 
 TEST_P(RectsOverlapTest, AgreesBothWays) {

@@ -1,0 +1,51 @@
+#ifndef MORVANE_TESTS_EVENT_RECORDER_H
+#define MORVANE_TESTS_EVENT_RECORDER_H
+
+#include "Constants.h"
+#include "EventKeyboard.h"
+#include "EventMouse.h"
+#include "Object.h"
+#include "TestFiles.h"
+
+#include <string>
+#include <vector>
+
+// What one object saw of one event, copied out while the event record still lives, together with
+// how many log lines existed at that moment (so that tests can tell whether a line was written
+// before or after the broadcast).
+struct SeenEvent {
+    std::string type;
+    int key = -2;
+    int keyAction = -2;
+    int mouseAction = -2;
+    int button = -2;
+    float x = 0;
+    float y = 0;
+    std::size_t logLinesAtDelivery = 0;
+};
+
+class EventRecorder : public mv::Object {
+public:
+    int handleEvent(const mv::Event* event) override {
+        SeenEvent seen;
+        seen.type = event->getType();
+        seen.logLinesAtDelivery = testfiles::logLines().size();
+        if (seen.type == mv::KEYBOARD_EVENT_TYPE) {
+            const auto* keyboard = static_cast<const mv::EventKeyboard*>(event);
+            seen.key = keyboard->getKey();
+            seen.keyAction = keyboard->getAction();
+        } else if (seen.type == mv::MOUSE_EVENT_TYPE) {
+            const auto* mouse = static_cast<const mv::EventMouse*>(event);
+            seen.mouseAction = mouse->getAction();
+            seen.button = mouse->getButton();
+            seen.x = mouse->getPosition().getX();
+            seen.y = mouse->getPosition().getY();
+        }
+        events.push_back(seen);
+        return 1;
+    }
+
+    std::vector<SeenEvent> events;
+};
+
+#endif
