@@ -1,5 +1,100 @@
 #include "Game.h"
 
-void loadAssets() {}
+#include "GameStart.h"
+#include "Star.h"
 
-void createOpeningScene() {}
+#include "ResourceManager.h"
+#include "WorldManager.h"
+
+#include <cstdlib>
+
+namespace {
+
+struct Asset {
+    enum Kind { SPRITE, SOUND, MUSIC };
+    Kind kind;
+    const char* label;
+    const char* file;
+};
+
+// Objects find their resources by these labels only, never by file name.
+const Asset MANIFEST[] = {
+    {Asset::SPRITE, "gamestart", "sprites-simple/gamestart-shark-spr.txt"},
+    {Asset::SPRITE, "gamestart-sharkjaw", "sprites-simple/gamestart-sharkjaw-spr.txt"},
+    {Asset::SPRITE, "gameover", "sprites-simple/gameover-spr.txt"},
+    {Asset::SPRITE, "little-fish-right", "sprites-simple/little-fish-right-spr.txt"},
+    {Asset::SPRITE, "small-fish-right", "sprites-simple/small-fish-right-spr.txt"},
+    {Asset::SPRITE, "medium-fish-right", "sprites-simple/medium-fish-right-spr.txt"},
+    {Asset::SPRITE, "little-fish-left", "sprites-simple/little-fish-left-spr.txt"},
+    {Asset::SPRITE, "small-fish-left", "sprites-simple/small-fish-left-spr.txt"},
+    {Asset::SPRITE, "medium-fish-left", "sprites-simple/medium-fish-left-spr.txt"},
+    {Asset::SPRITE, "small-shark-right", "sprites-simple/small-shark-right-spr.txt"},
+    {Asset::SPRITE, "medium-shark-right", "sprites-simple/medium-shark-right-spr.txt"},
+    {Asset::SPRITE, "large-shark-right", "sprites-simple/large-shark-right-spr.txt"},
+    {Asset::SPRITE, "small-shark-left", "sprites-simple/small-shark-left-spr.txt"},
+    {Asset::SPRITE, "medium-shark-left", "sprites-simple/medium-shark-left-spr.txt"},
+    {Asset::SPRITE, "large-shark-left", "sprites-simple/large-shark-left-spr.txt"},
+    {Asset::SPRITE, "bubble", "sprites-simple/starfish-bubble-spr.txt"},
+    {Asset::SPRITE, "diver", "sprites-simple/diver-spr.txt"},
+    {Asset::SPRITE, "clam", "sprites-simple/clam-spr.txt"},
+    {Asset::SPRITE, "c-clam", "sprites-simple/c-clam-spr.txt"},
+    {Asset::SPRITE, "pearl", "sprites-simple/pearl-spr.txt"},
+    {Asset::SPRITE, "bomb", "sprites-simple/bomb-spr.txt"},
+    {Asset::SPRITE, "shark-won", "sprites-simple/shark-won-spr.txt"},
+    {Asset::SOUND, "eat", "sounds/eat.wav"},
+    {Asset::SOUND, "game over", "sounds/game-over.wav"},
+    {Asset::SOUND, "starfish", "sounds/starfish.wav"},
+    {Asset::SOUND, "boost", "sounds/boost.wav"},
+    {Asset::SOUND, "hit", "sounds/hit.wav"},
+    {Asset::SOUND, "yay", "sounds/yay.wav"},
+    {Asset::MUSIC, "start music", "sounds/start-music.wav"},
+    {Asset::MUSIC, "ocean-background", "sounds/ocean-background.wav"},
+};
+
+constexpr int OPENING_STARS = 16;
+
+} // namespace
+
+void loadAssets() {
+    mv::ResourceManager& resources = mv::ResourceManager::getInstance();
+    // A file that fails to load is logged by the ResourceManager; the game goes on without it.
+    for (const Asset& asset : MANIFEST) {
+        switch (asset.kind) {
+            case Asset::SPRITE: resources.loadSprite(asset.file, asset.label); break;
+            case Asset::SOUND: resources.loadSound(asset.file, asset.label); break;
+            case Asset::MUSIC: resources.loadMusic(asset.file, asset.label); break;
+        }
+    }
+}
+
+void createOpeningScene() {
+    for (int i = 0; i < OPENING_STARS; ++i)
+        new Star;
+    new GameStart;
+}
+
+bool isSharkType(const std::string& type) {
+    return type == SMALL_SHARK || type == MEDIUM_SHARK || type == LARGE_SHARK;
+}
+
+bool isFishType(const std::string& type) {
+    for (const std::string& name : FISH_NAMES)
+        if (type == name)
+            return true;
+    return false;
+}
+
+void playSound(const std::string& label) {
+    if (mv::Sound* sound = mv::ResourceManager::getInstance().getSound(label))
+        sound->play(false);
+}
+
+int randomBelow(int n) {
+    const int draw = std::rand();
+    // An empty world has no columns to pick from; the draw is still made so the sequence stays in step.
+    return n > 0 ? draw % n : 0;
+}
+
+int worldWidth() { return static_cast<int>(mv::WorldManager::getInstance().getWorldBounds().getWidth()); }
+
+int worldHeight() { return static_cast<int>(mv::WorldManager::getInstance().getWorldBounds().getHeight()); }

@@ -1,0 +1,52 @@
+#include "Bomb.h"
+
+#include "Game.h"
+
+#include "Constants.h"
+#include "EventCollision.h"
+#include "WorldManager.h"
+
+namespace {
+
+// Starts clear of the top edge, so that a new bomb never lands on the shark.
+constexpr float START_Y = -5;
+
+} // namespace
+
+Bomb::Bomb() {
+    setType("bomb");
+    setSprite("bomb");
+    setCollisionMode(mv::PASSABLE);
+    const double speed = (randomBelow(10) + 2) / 20.0;
+    setSpeed(static_cast<float>(speed));
+    setDirection(mv::Vec2(0, 1));
+    setLayer(4);
+    restartAtTop();
+}
+
+Bomb::~Bomb() { new Bomb; }
+
+int Bomb::handleEvent(const mv::Event* event) {
+    const std::string type = event->getType();
+    if (type == mv::OUT_EVENT_TYPE) {
+        restartAtTop();
+        return 1;
+    }
+    if (type == mv::COLLISION_EVENT_TYPE)
+        return hit(static_cast<const mv::EventCollision*>(event));
+    return 0;
+}
+
+int Bomb::hit(const mv::EventCollision* collision) {
+    const std::string first = collision->getMovingObject()->getType();
+    const std::string second = collision->getHitObject()->getType();
+    if (!isSharkType(first) && !isSharkType(second))
+        return 0;
+    if (first == "bomb" || second == "bomb")
+        mv::WorldManager::getInstance().queueDeletion(this);
+    return 1;
+}
+
+void Bomb::restartAtTop() {
+    setPosition(mv::Vec2(static_cast<float>(randomBelow(worldWidth())), START_Y));
+}

@@ -1,0 +1,58 @@
+#include "Pearl.h"
+
+#include "Game.h"
+
+#include "Constants.h"
+#include "EventCollision.h"
+#include "LogManager.h"
+#include "Sprite.h"
+#include "WorldManager.h"
+
+#include <algorithm>
+
+namespace {
+
+// A drift too slow to see, so that the world moves the pearl, and so tests it for contacts, on
+// every step even when a shark lies still on it.
+constexpr float DRIFT_SPEED = 0.001f;
+constexpr int STEPS_PER_FRAME = 60;
+
+} // namespace
+
+Pearl::Pearl(mv::Vec2 position) : m_lifetime(0) {
+    setType("pearl");
+    setSprite("pearl");
+    setPosition(position);
+    setDirection(mv::Vec2(0, 1));
+    setSpeed(DRIFT_SPEED);
+    setCollisionMode(mv::PASSABLE);
+    mv::LogManager::getInstance().logMessage("Pearl created");
+    setLayer(3);
+    // A pearl without a picture (or with an empty one) lasts as long as a one-frame pearl.
+    const mv::Sprite* sprite = getAnimation().getSprite();
+    const int frames = sprite ? sprite->getFrameCount() : 0;
+    m_lifetime = STEPS_PER_FRAME * std::max(frames, 1);
+}
+
+int Pearl::handleEvent(const mv::Event* event) {
+    const std::string type = event->getType();
+    if (type == mv::STEP_EVENT_TYPE) {
+        --m_lifetime;
+        if (m_lifetime <= 0)
+            mv::WorldManager::getInstance().queueDeletion(this);
+        return 1;
+    }
+    if (type == mv::COLLISION_EVENT_TYPE)
+        return hit(static_cast<const mv::EventCollision*>(event));
+    return 0;
+}
+
+int Pearl::hit(const mv::EventCollision* collision) {
+    const std::string first = collision->getMovingObject()->getType();
+    const std::string second = collision->getHitObject()->getType();
+    if (!isSharkType(first) && !isSharkType(second))
+        return 0;
+    if (first == "pearl" || second == "pearl")
+        mv::WorldManager::getInstance().queueDeletion(this);
+    return 1;
+}

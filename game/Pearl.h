@@ -1,0 +1,23 @@
+#ifndef SHARKGAME_PEARL_H
+#define SHARKGAME_PEARL_H
+
+#include "Object.h"
+
+namespace mv {
+class EventCollision;
+}
+
+// Made by the clam where it lies; gone when a shark takes it or when its time runs out.
+class Pearl : public mv::Object {
+public:
+    explicit Pearl(mv::Vec2 position);
+
+    int handleEvent(const mv::Event* event) override;
+    // Any shark that touches a pearl takes it.
+    int hit(const mv::EventCollision* collision);
+
+private:
+    int m_lifetime;
+};
+
+#endif

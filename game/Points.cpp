@@ -1,0 +1,13 @@
+#include "Points.h"
+
+#include "Game.h"
+
+#include "Color.h"
+
+Points::Points() {
+    setType(POINTS_STRING);
+    setLocation(mv::TOP_RIGHT);
+    setCaption(POINTS_STRING);
+    setColor(mv::WHITE);
+    setValue(0);
+}

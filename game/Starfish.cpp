@@ -1,0 +1,53 @@
+#include "Starfish.h"
+
+#include "Game.h"
+
+#include "Color.h"
+#include "Constants.h"
+#include "DisplayManager.h"
+#include "EventCollision.h"
+#include "WorldManager.h"
+
+Starfish::Starfish() {
+    setType("Starfish");
+    setCollisionMode(mv::PASSABLE);
+    const float velocity = -1.0f / static_cast<float>(randomBelow(15) + 5);
+    setDirection(mv::Vec2(0, -1));
+    setSpeed(-velocity);
+    setLayer(4);
+    restartAtBottom();
+}
+
+Starfish::~Starfish() { new Starfish; }
+
+int Starfish::handleEvent(const mv::Event* event) {
+    const std::string type = event->getType();
+    if (type == mv::OUT_EVENT_TYPE) {
+        restartAtBottom();
+        return 1;
+    }
+    if (type == mv::COLLISION_EVENT_TYPE)
+        return hit(static_cast<const mv::EventCollision*>(event));
+    return 0;
+}
+
+int Starfish::draw() {
+    mv::DisplayManager::getInstance().drawChar(getPosition(), '@', mv::YELLOW);
+    return 0;
+}
+
+int Starfish::hit(const mv::EventCollision* collision) {
+    const std::string first = collision->getMovingObject()->getType();
+    const std::string second = collision->getHitObject()->getType();
+    if (!isSharkType(first) && !isSharkType(second))
+        return 0;
+    if (first == "Starfish" || second == "Starfish")
+        mv::WorldManager::getInstance().queueDeletion(this);
+    return 1;
+}
+
+void Starfish::restartAtBottom() {
+    // Just below the floor, so it rises into sight.
+    const float y = mv::WorldManager::getInstance().getWorldBounds().getHeight() + 1;
+    setPosition(mv::Vec2(static_cast<float>(randomBelow(worldWidth())), y));
+}

@@ -1,0 +1,153 @@
+#include "GameDriver.h"
+
+#include "Game.h"
+#include "TestFiles.h"
+
+#include "EventKeyboard.h"
+#include "EventMouse.h"
+#include "GameManager.h"
+#include "LogManager.h"
+#include "WorldManager.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FixtureSprite {
+    const char* file;
+    int frames;
+    int width;
+    int height;
+    int slowdown;
+};
+
+const FixtureSprite FIXTURE_SPRITES[] = {
+    {"gamestart-shark-spr.txt", fixture::TITLE_FRAMES, 20, 5, 1},
+    {"gamestart-sharkjaw-spr.txt", fixture::JAW_FRAMES, 20, 5, fixture::JAW_SLOWDOWN},
+    {"gameover-spr.txt", fixture::GAMEOVER_FRAMES, 30, 5, 1},
+    {"shark-won-spr.txt", fixture::SHARK_WON_FRAMES, 30, 5, 1},
+    {"little-fish-right-spr.txt", 2, fixture::LITTLE_FISH_WIDTH, 1, 4},
+    {"little-fish-left-spr.txt", 2, fixture::LITTLE_FISH_WIDTH, 1, 4},
+    {"small-fish-right-spr.txt", 2, fixture::SMALL_FISH_WIDTH, 2, 4},
+    {"small-fish-left-spr.txt", 2, fixture::SMALL_FISH_WIDTH, 2, 4},
+    {"medium-fish-right-spr.txt", 2, fixture::MEDIUM_FISH_WIDTH, 3, 4},
+    {"medium-fish-left-spr.txt", 2, fixture::MEDIUM_FISH_WIDTH, 3, 4},
+    {"small-shark-right-spr.txt", 1, fixture::SMALL_SHARK_WIDTH, fixture::SMALL_SHARK_HEIGHT, 1},
+    {"small-shark-left-spr.txt", 1, fixture::SMALL_SHARK_WIDTH, fixture::SMALL_SHARK_HEIGHT, 1},
+    {"medium-shark-right-spr.txt", 1, fixture::MEDIUM_SHARK_WIDTH, fixture::MEDIUM_SHARK_HEIGHT, 1},
+    {"medium-shark-left-spr.txt", 1, fixture::MEDIUM_SHARK_WIDTH, fixture::MEDIUM_SHARK_HEIGHT, 1},
+    {"large-shark-right-spr.txt", 1, fixture::LARGE_SHARK_WIDTH, fixture::LARGE_SHARK_HEIGHT, 1},
+    {"large-shark-left-spr.txt", 1, fixture::LARGE_SHARK_WIDTH, fixture::LARGE_SHARK_HEIGHT, 1},
+    {"starfish-bubble-spr.txt", 3, 1, 1, 5},
+    {"diver-spr.txt", 2, fixture::DIVER_WIDTH, 3, 2},
+    {"clam-spr.txt", fixture::CLAM_FRAMES, 9, 3, fixture::CLAM_SLOWDOWN},
+    {"c-clam-spr.txt", 1, 9, 3, 1},
+    {"pearl-spr.txt", fixture::PEARL_FRAMES, 3, 1, 3},
+    {"bomb-spr.txt", 1, fixture::BOMB_WIDTH, fixture::BOMB_HEIGHT, 1},
+};
+
+const char* const FIXTURE_SOUNDS[] = {
+    "eat.wav", "game-over.wav", "starfish.wav", "boost.wav", "hit.wav", "yay.wav", "start-music.wav",
+    "ocean-background.wav",
+};
+
+void writeFixtureSprite(const FixtureSprite& sprite) {
+    const std::vector<std::string> lines(static_cast<std::size_t>(sprite.frames * sprite.height),
+                                         std::string(static_cast<std::size_t>(sprite.width), '#'));
+    testfiles::writeFile(std::string("sprites-simple/") + sprite.file,
+                         testfiles::spriteText(sprite.frames, sprite.width, sprite.height, sprite.slowdown, "white",
+                                               lines));
+}
+
+} // namespace
+
+GameDriver::GameDriver() : m_player(nullptr), m_frame(0) {
+    mv::GameManager::getInstance().startUp();
+    mv::LogManager::getInstance().setAutoFlush(true);
+}
+
+void GameDriver::loadFixtureAssets() {
+    writeFixtureAssets();
+    loadAssets();
+}
+
+void GameDriver::writeFixtureAssets() {
+    std::filesystem::create_directories("sprites-simple");
+    std::filesystem::create_directories("sounds");
+    for (const FixtureSprite& sprite : FIXTURE_SPRITES)
+        writeFixtureSprite(sprite);
+    for (const char* sound : FIXTURE_SOUNDS)
+        testfiles::writeToneWav(std::string("sounds/") + sound);
+}
+
+void GameDriver::loadRealAssets() {
+    for (const char* folder : {"sprites-simple", "sounds"}) {
+        const std::filesystem::path source = testfiles::sourcePath(folder);
+        // A folder that does not exist yet leaves the game without those files, as it would be.
+        if (std::filesystem::exists(source))
+            std::filesystem::create_directory_symlink(source, folder);
+    }
+    loadAssets();
+}
+
+void GameDriver::pressKey(mv::Keyboard::Key key) {
+    mv::EventKeyboard event;
+    event.setKey(key);
+    event.setAction(mv::KEY_PRESSED);
+    mv::WorldManager::getInstance().broadcastEvent(&event);
+}
+
+void GameDriver::releaseKey(mv::Keyboard::Key key) {
+    mv::EventKeyboard event;
+    event.setKey(key);
+    event.setAction(mv::KEY_RELEASED);
+    mv::WorldManager::getInstance().broadcastEvent(&event);
+}
+
+void GameDriver::moveMouse(mv::Vec2 position) {
+    mv::EventMouse event;
+    event.setAction(mv::MOVED);
+    event.setPosition(position);
+    mv::WorldManager::getInstance().broadcastEvent(&event);
+}
+
+void GameDriver::clickMouse(mv::Vec2 position) {
+    mv::EventMouse event;
+    event.setAction(mv::CLICKED);
+    event.setButton(mv::LEFT);
+    event.setPosition(position);
+    mv::WorldManager::getInstance().broadcastEvent(&event);
+}
+
+void GameDriver::setPlayer(Player* player) { m_player = player; }
+
+void GameDriver::runFrame() {
+    if (m_player)
+        m_player->play(*this);
+    mv::GameManager::getInstance().runFrame();
+    ++m_frame;
+}
+
+void GameDriver::runFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        runFrame();
+}
+
+bool GameDriver::runUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        runFrame();
+        if (condition())
+            return true;
+    }
+    return false;
+}
+
+bool GameDriver::runUntilQuit(int maxFrames) {
+    return runUntil([this] { return hasQuit(); }, maxFrames);
+}
+
+int GameDriver::getFrame() const { return m_frame; }
+
+bool GameDriver::hasQuit() const { return mv::GameManager::getInstance().getQuit(); }

@@ -1,0 +1,84 @@
+#ifndef SHARKGAME_TESTS_GAMEDRIVER_H
+#define SHARKGAME_TESTS_GAMEDRIVER_H
+
+#include "Keyboard.h"
+#include "Vec2.h"
+
+#include <functional>
+
+// Sizes of the pictures the fixture assets give the game, so that tests know when things touch
+// and how long animations last.
+namespace fixture {
+
+constexpr int TITLE_FRAMES = 2;
+constexpr int JAW_FRAMES = 4;
+constexpr int JAW_SLOWDOWN = 2;
+constexpr int GAMEOVER_FRAMES = 3;
+constexpr int SHARK_WON_FRAMES = 2;
+constexpr int SMALL_SHARK_WIDTH = 6;
+constexpr int SMALL_SHARK_HEIGHT = 3;
+constexpr int MEDIUM_SHARK_WIDTH = 10;
+constexpr int MEDIUM_SHARK_HEIGHT = 4;
+constexpr int LARGE_SHARK_WIDTH = 16;
+constexpr int LARGE_SHARK_HEIGHT = 6;
+constexpr int LITTLE_FISH_WIDTH = 3;
+constexpr int SMALL_FISH_WIDTH = 5;
+constexpr int MEDIUM_FISH_WIDTH = 7;
+constexpr int DIVER_WIDTH = 6;
+constexpr int BOMB_WIDTH = 3;
+constexpr int BOMB_HEIGHT = 2;
+constexpr int CLAM_FRAMES = 6;
+constexpr int CLAM_SLOWDOWN = 2;
+constexpr int PEARL_FRAMES = 2;
+
+} // namespace fixture
+
+class GameDriver;
+
+// Decides the mouse and the keys before each frame, as a person at the window would.
+class Player {
+public:
+    virtual ~Player() = default;
+    virtual void play(GameDriver& driver) = 0;
+};
+
+// Plays the game inside the test process: starts the engine without a window, runs frames back to
+// back without sleeping, and delivers keys and mouse movements between frames the way the input
+// manager would deliver them.
+class GameDriver {
+public:
+    GameDriver();
+
+    // Writes small pictures (of the sizes in `fixture`) and short tones under the game's file
+    // names in the working directory.
+    void writeFixtureAssets();
+    // Writes them, then loads them the way the program does.
+    void loadFixtureAssets();
+    // Lets the working directory see the game's own pictures and sounds, then loads them.
+    void loadRealAssets();
+
+    void pressKey(mv::Keyboard::Key key);
+    void releaseKey(mv::Keyboard::Key key);
+    void moveMouse(mv::Vec2 position);
+    void clickMouse(mv::Vec2 position);
+
+    // Asked for its moves before every frame; null plays nothing.
+    void setPlayer(Player* player);
+
+    void runFrame();
+    void runFrames(int count);
+    // Runs frames until the condition holds after one of them; false when it still does not hold
+    // after `maxFrames`, so that a game that never ends fails instead of hanging.
+    bool runUntil(const std::function<bool()>& condition, int maxFrames);
+    bool runUntilQuit(int maxFrames);
+
+    // Frames run so far.
+    int getFrame() const;
+    bool hasQuit() const;
+
+private:
+    Player* m_player;
+    int m_frame;
+};
+
+#endif

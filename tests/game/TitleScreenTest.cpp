@@ -1,0 +1,213 @@
+#include "GameDriver.h"
+#include "WorldQuery.h"
+
+#include "Game.h"
+#include "GameStart.h"
+#include "Life.h"
+#include "Points.h"
+#include "Shark.h"
+
+#include "TestFiles.h"
+
+#include "DisplayManager.h"
+#include "DrawnCell.h"
+#include "Music.h"
+#include "ResourceManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> sixteenStarsThen(const std::vector<std::string>& rest) {
+    std::vector<std::string> types(16, "Star");
+    types.insert(types.end(), rest.begin(), rest.end());
+    return types;
+}
+
+const std::vector<std::string> GAME_OBJECTS = {"Grocer", "Points", "clam", "small-shark", "Life",
+                                               "Starfish", "Starfish", "Starfish"};
+
+} // namespace
+
+TEST(GameSetupTest, LoadsTheWholeManifestUnderItsLabels) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    mv::ResourceManager& resources = mv::ResourceManager::getInstance();
+    EXPECT_EQ(resources.getSpriteCount(), 22);
+    EXPECT_EQ(resources.getSoundCount(), 6);
+    EXPECT_EQ(resources.getMusicCount(), 2);
+    // Two labels differ from their file names.
+    EXPECT_NE(resources.getSprite("gamestart"), nullptr);
+    EXPECT_EQ(resources.getSprite("gamestart-shark"), nullptr);
+    EXPECT_NE(resources.getSprite("bubble"), nullptr);
+    EXPECT_NE(resources.getSound("game over"), nullptr);
+    EXPECT_NE(resources.getMusic("start music"), nullptr);
+}
+
+TEST(GameSetupTest, FilesNoObjectUsesMayBeMissing) {
+    GameDriver driver;
+    driver.writeFixtureAssets();
+    std::remove("sounds/boost.wav");
+    std::remove("sounds/start-music.wav");
+    std::remove("sprites-simple/starfish-bubble-spr.txt");
+    loadAssets();
+
+    mv::ResourceManager& resources = mv::ResourceManager::getInstance();
+    EXPECT_EQ(resources.getSpriteCount(), 21);
+    EXPECT_EQ(resources.getSoundCount(), 5);
+    EXPECT_EQ(resources.getMusicCount(), 1);
+    EXPECT_TRUE(testfiles::logHas(
+        "ResourceManager::loadSprite - Error: Failed to open file: sprites-simple/starfish-bubble-spr.txt"));
+    // The rows after a failed one still load.
+    EXPECT_NE(resources.getSprite("diver"), nullptr);
+    EXPECT_NE(resources.getSound("hit"), nullptr);
+    EXPECT_NE(resources.getMusic("ocean-background"), nullptr);
+
+    createOpeningScene();
+    driver.pressKey(mv::Keyboard::P);
+    EXPECT_TRUE(driver.runUntil([] { return firstOf<Shark>() != nullptr; }, 100));
+}
+
+TEST(TitleScreenTest, OpeningSceneIsSixteenStarsThenTheTitle) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    createOpeningScene();
+
+    EXPECT_EQ(worldTypes(), sixteenStarsThen({"GameStart"}));
+    GameStart* title = firstOf<GameStart>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(spriteLabel(title), "gamestart");
+    EXPECT_FLOAT_EQ(title->getPosition().getX(), 80);
+    EXPECT_FLOAT_EQ(title->getPosition().getY(), 24);
+    mv::Music* music = mv::ResourceManager::getInstance().getMusic("ocean-background");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->getPlayCount(), 1);
+
+    // Only the picture is drawn, 20 by 5 cells of the fixture's '#', over the stars below the floor.
+    std::vector<mv::DrawnCell> cells;
+    mv::DisplayManager::getInstance().setCellRecorder(&cells);
+    driver.runFrame();
+    mv::DisplayManager::getInstance().setCellRecorder(nullptr);
+    ASSERT_EQ(cells.size(), 100u);
+    for (const mv::DrawnCell& cell : cells)
+        EXPECT_EQ(cell.character, '#');
+
+    // The title waits: no game starts on its own.
+    driver.runFrames(100);
+    EXPECT_EQ(worldTypes(), sixteenStarsThen({"GameStart"}));
+}
+
+TEST(TitleScreenTest, PPlaysTheJawAndBeginsTheGameAtItsLastFrame) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    createOpeningScene();
+    driver.runFrames(3);
+    driver.pressKey(mv::Keyboard::P);
+    GameStart* title = firstOf<GameStart>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(spriteLabel(title), "gamestart-sharkjaw");
+
+    // Each jaw frame is drawn JAW_SLOWDOWN times; the step that sees the last one begins the game,
+    // so the last frame itself is never shown.
+    const int jawFrames = (fixture::JAW_FRAMES - 1) * fixture::JAW_SLOWDOWN;
+    std::vector<int> shownIndices;
+    for (int i = 0; i < jawFrames; ++i) {
+        driver.runFrame();
+        ASSERT_EQ(firstOf<Shark>(), nullptr) << "the game began after " << i + 1 << " frames";
+        shownIndices.push_back(title->getAnimation().getIndex());
+    }
+    EXPECT_EQ(shownIndices, (std::vector<int>{0, 1, 1, 2, 2, 3}));
+
+    driver.runFrame();
+    EXPECT_EQ(worldTypes(), sixteenStarsThen(GAME_OBJECTS));
+    EXPECT_EQ(objectsOf<GameStart>().size(), 0u);
+    ASSERT_NE(firstOf<Points>(), nullptr);
+    EXPECT_EQ(firstOf<Points>()->getValue(), 0);
+    ASSERT_NE(firstOf<Life>(), nullptr);
+    EXPECT_EQ(firstOf<Life>()->getValue(), 1);
+    Shark* shark = firstOf<Shark>();
+    EXPECT_EQ(spriteLabel(shark), "small-shark-right");
+    EXPECT_FLOAT_EQ(shark->getPosition().getX(), 80);
+    EXPECT_FLOAT_EQ(shark->getPosition().getY(), 24);
+}
+
+TEST(TitleScreenTest, PressingPAgainRestartsTheJaw) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    createOpeningScene();
+    driver.pressKey(mv::Keyboard::P);
+    driver.runFrames(4);
+    driver.pressKey(mv::Keyboard::P);
+    const int jawFrames = (fixture::JAW_FRAMES - 1) * fixture::JAW_SLOWDOWN;
+    driver.runFrames(jawFrames);
+    EXPECT_EQ(firstOf<Shark>(), nullptr);
+    driver.runFrame();
+    EXPECT_NE(firstOf<Shark>(), nullptr);
+}
+
+TEST(TitleScreenTest, QQuitsWithoutAGame) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    createOpeningScene();
+    driver.pressKey(mv::Keyboard::Q);
+    EXPECT_TRUE(driver.hasQuit());
+    driver.runFrame();
+    EXPECT_EQ(worldTypes(), sixteenStarsThen({"GameStart"}));
+}
+
+TEST(TitleScreenTest, ReleasesAndOtherKeysDoNothing) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    createOpeningScene();
+    driver.releaseKey(mv::Keyboard::P);
+    driver.releaseKey(mv::Keyboard::Q);
+    driver.pressKey(mv::Keyboard::SPACE);
+    driver.pressKey(mv::Keyboard::ESCAPE);
+    driver.clickMouse(mv::Vec2(80, 24));
+    driver.runFrames(20);
+    EXPECT_FALSE(driver.hasQuit());
+    EXPECT_EQ(worldTypes(), sixteenStarsThen({"GameStart"}));
+    EXPECT_EQ(spriteLabel(firstOf<GameStart>()), "gamestart");
+}
+
+struct MissingTitleCase {
+    const char* name;
+    bool titlePicture;
+    int jawFrames;  // -1: no jaw picture at all
+    int framesToStart;
+};
+
+void PrintTo(const MissingTitleCase& c, std::ostream* out) { *out << c.name; }
+
+class TitleScreenPicturesTest : public testing::TestWithParam<MissingTitleCase> {};
+
+TEST_P(TitleScreenPicturesTest, PStillStartsTheGame) {
+    const MissingTitleCase& c = GetParam();
+    GameDriver driver;
+    if (c.titlePicture)
+        testfiles::loadFilledSprite("gamestart", 3, 10, 4, 1);
+    if (c.jawFrames >= 0)
+        testfiles::loadFilledSprite("gamestart-sharkjaw", c.jawFrames, 10, 4, 1);
+    new GameStart;
+    driver.pressKey(mv::Keyboard::P);
+    driver.runFrames(c.framesToStart - 1);
+    EXPECT_EQ(firstOf<Shark>(), nullptr);
+    driver.runFrame();
+    EXPECT_NE(firstOf<Shark>(), nullptr);
+    EXPECT_EQ(objectsOf<GameStart>().size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missing, TitleScreenPicturesTest,
+    testing::Values(MissingTitleCase{"OneFrameJaw", true, 1, 1},
+                    // The title picture stays and its three frames time the start.
+                    MissingTitleCase{"NoJaw", true, -1, 3},
+                    // Nothing to animate: the game starts at the next step.
+                    MissingTitleCase{"EmptyJaw", true, 0, 1},
+                    MissingTitleCase{"NoPictures", false, -1, 1}),
+    [](const testing::TestParamInfo<MissingTitleCase>& info) { return std::string(info.param.name); });
