@@ -19,9 +19,7 @@ CellBatch::CellBatch()
       m_otherGlyph(),
       m_whiteTexel(1.0f, 1.0f),
       m_vertices(),
-      m_blockColumns(0),
-      m_blockRows(0),
-      m_drawnBlocks() {}
+      m_coverage() {}
 
 void CellBatch::setFont(const sf::Font* font, unsigned int characterSize) {
     m_font = font;
@@ -41,11 +39,7 @@ void CellBatch::setFont(const sf::Font* font, unsigned int characterSize) {
     }
 }
 
-void CellBatch::setScreenSize(unsigned int width, unsigned int height) {
-    m_blockColumns = static_cast<int>((width + BLOCK_SIZE - 1) / BLOCK_SIZE);
-    m_blockRows = static_cast<int>((height + BLOCK_SIZE - 1) / BLOCK_SIZE);
-    m_drawnBlocks.assign(static_cast<std::size_t>(m_blockColumns * m_blockRows), 0);
-}
+void CellBatch::setScreenSize(unsigned int width, unsigned int height) { m_coverage.setScreenSize(width, height); }
 
 const CellBatch::GlyphQuad& CellBatch::glyphFor(char character) {
     const unsigned char code = static_cast<unsigned char>(character);
@@ -72,43 +66,21 @@ void CellBatch::appendQuad(sf::FloatRect area, sf::FloatRect texture, sf::Color 
     m_vertices.emplace_back(sf::Vector2f(right, bottom), color, sf::Vector2f(u2, v2));
 }
 
-bool CellBatch::mayCoverDrawnPixels(sf::FloatRect area) const {
-    if (m_drawnBlocks.empty())
-        return true;
-    // One pixel of margin: a quad's edge pixel is touched by rasterisation rules either way.
-    const int left = static_cast<int>(std::floor((area.left - 1) / BLOCK_SIZE));
-    const int top = static_cast<int>(std::floor((area.top - 1) / BLOCK_SIZE));
-    const int right = static_cast<int>(std::floor((area.left + area.width + 1) / BLOCK_SIZE));
-    const int bottom = static_cast<int>(std::floor((area.top + area.height + 1) / BLOCK_SIZE));
-    if (right < 0 || bottom < 0 || left >= m_blockColumns || top >= m_blockRows)
-        return false;
-    for (int row = std::max(top, 0); row <= std::min(bottom, m_blockRows - 1); ++row)
-        for (int column = std::max(left, 0); column <= std::min(right, m_blockColumns - 1); ++column)
-            if (m_drawnBlocks[static_cast<std::size_t>(row * m_blockColumns + column)])
-                return true;
-    return false;
-}
-
-void CellBatch::markDrawn(sf::FloatRect area) {
-    if (m_drawnBlocks.empty())
-        return;
-    const int left = std::max(static_cast<int>(std::floor((area.left - 1) / BLOCK_SIZE)), 0);
-    const int top = std::max(static_cast<int>(std::floor((area.top - 1) / BLOCK_SIZE)), 0);
-    const int right = std::min(static_cast<int>(std::floor((area.left + area.width + 1) / BLOCK_SIZE)), m_blockColumns - 1);
-    const int bottom = std::min(static_cast<int>(std::floor((area.top + area.height + 1) / BLOCK_SIZE)), m_blockRows - 1);
-    for (int row = top; row <= bottom; ++row)
-        for (int column = left; column <= right; ++column)
-            m_drawnBlocks[static_cast<std::size_t>(row * m_blockColumns + column)] = 1;
-}
-
 void CellBatch::addCell(float x, float y, char character, sf::Color color,
                         float backgroundLeft, float backgroundTop, float backgroundWidth, float backgroundHeight) {
     if (!m_font)
         return;
-    // A black background over pixels nothing has drawn on this frame changes nothing.
+    // A black background changes only the pixels that earlier glyphs of this frame painted; over
+    // the rest, which are still the black of the clear, it changes nothing. So only the parts of
+    // it that lie over earlier glyph quads are drawn, or the whole of it when those are many.
     const sf::FloatRect background(backgroundLeft, backgroundTop, backgroundWidth, backgroundHeight);
-    if (mayCoverDrawnPixels(background))
-        appendQuad(background, sf::FloatRect(m_whiteTexel.x, m_whiteTexel.y, 0, 0), sf::Color::Black);
+    const sf::FloatRect white(m_whiteTexel.x, m_whiteTexel.y, 0, 0);
+    sf::FloatRect parts[MAX_BACKGROUND_PARTS];
+    const int partCount = m_coverage.overlappedParts(background, parts, MAX_BACKGROUND_PARTS);
+    if (partCount < 0)
+        appendQuad(background, white, sf::Color::Black);
+    for (int i = 0; i < partCount; ++i)
+        appendQuad(parts[i], white, sf::Color::Black);
 
     const GlyphQuad& glyph = glyphFor(character);
     if (!glyph.visible)
@@ -121,12 +93,12 @@ void CellBatch::addCell(float x, float y, char character, sf::Color color,
                                 glyph.textureRect.width + 2 * GLYPH_PADDING,
                                 glyph.textureRect.height + 2 * GLYPH_PADDING);
     appendQuad(area, texture, color);
-    markDrawn(area);
+    m_coverage.add(area);
 }
 
 void CellBatch::clear() {
     m_vertices.clear();
-    std::fill(m_drawnBlocks.begin(), m_drawnBlocks.end(), 0);
+    m_coverage.clear();
 }
 
 bool CellBatch::isEmpty() const { return m_vertices.empty(); }

@@ -1,6 +1,8 @@
 #ifndef MORVANE_CELLBATCH_H
 #define MORVANE_CELLBATCH_H
 
+#include "GlyphCoverage.h"
+
 #include <SFML/Graphics.hpp>
 
 #include <array>
@@ -30,7 +32,8 @@ public:
     // Quads collected since the last clear: backgrounds that can change a pixel, and glyphs.
     int getQuadCount() const;
 
-    // Screen area kept in the coverage grid; cells outside it never skip their background.
+    // The screen the cells are drawn on: backgrounds wholly outside it, or over nothing drawn
+    // yet this frame, are left out.
     void setScreenSize(unsigned int width, unsigned int height);
 
 private:
@@ -40,11 +43,12 @@ private:
         bool visible;
     };
 
+    // A background over more earlier glyphs than this is drawn whole: measured under Mesa's
+    // software renderer, one clipped part at most gives the fewest triangles and the fastest frame.
+    static constexpr int MAX_BACKGROUND_PARTS = 1;
+
     const GlyphQuad& glyphFor(char character);
     void appendQuad(sf::FloatRect area, sf::FloatRect texture, sf::Color color);
-    // Whether anything but black may already lie under the area this frame.
-    bool mayCoverDrawnPixels(sf::FloatRect area) const;
-    void markDrawn(sf::FloatRect area);
 
     const sf::Font* m_font;
     unsigned int m_characterSize;
@@ -52,12 +56,7 @@ private:
     GlyphQuad m_otherGlyph;
     sf::Vector2f m_whiteTexel;
     std::vector<sf::Vertex> m_vertices;
-
-    // One flag per block of pixels: set when a glyph quad touched the block this frame.
-    static constexpr int BLOCK_SIZE = 4;
-    int m_blockColumns;
-    int m_blockRows;
-    std::vector<unsigned char> m_drawnBlocks;
+    GlyphCoverage m_coverage;
 };
 
 } // namespace mv

@@ -21,6 +21,7 @@
 #include "Frame.h"
 #include "FrameClock.h"
 #include "FramePacing.h"
+#include "GlyphCoverage.h"
 #include "GameManager.h"
 #include "InputManager.h"
 #include "KeyTable.h"

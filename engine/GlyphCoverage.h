@@ -1,0 +1,54 @@
+#ifndef MORVANE_GLYPHCOVERAGE_H
+#define MORVANE_GLYPHCOVERAGE_H
+
+#include <SFML/Graphics/Rect.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace mv {
+
+// Remembers where glyph quads went this frame, to tell whether a rectangle drawn now could paint
+// over any of them. Over pixels that only the black clear colour has touched, a black background
+// changes nothing, so the batch can leave it out.
+class GlyphCoverage {
+public:
+    GlyphCoverage();
+
+    // Until a screen size is set, every rectangle may overlap.
+    void setScreenSize(unsigned int width, unsigned int height);
+    void clear();
+    void add(const sf::FloatRect& quad);
+    // False only when no pixel of the area can belong to a quad added since the last clear.
+    bool mayOverlap(const sf::FloatRect& area) const;
+    // The parts of the area that quads added since the last clear lie under: writes up to
+    // `capacity` clipped rectangles and returns their number, or -1 when there are more (or the
+    // coverage cannot tell), in which case the whole area counts.
+    int overlappedParts(const sf::FloatRect& area, sf::FloatRect* parts, int capacity) const;
+
+private:
+    static constexpr int BUCKET_PIXELS = 16;
+    static constexpr int BUCKET_CAPACITY = 8;
+    // Buckets are found with a pixel of slack on every side, so that a quad is never missed at a
+    // bucket's edge.
+    static constexpr float SLACK = 1.0f;
+
+    struct Bucket {
+        std::uint8_t count;
+        bool overflowed;
+        std::uint32_t quads[BUCKET_CAPACITY];
+    };
+
+    // The buckets the area touches, clamped to the screen; false when it lies wholly outside.
+    bool bucketRange(const sf::FloatRect& area, int& left, int& top, int& right, int& bottom) const;
+
+    int m_columns;
+    int m_rows;
+    std::vector<Bucket> m_buckets;
+    std::vector<sf::FloatRect> m_quads;
+    std::vector<int> m_usedBuckets;
+};
+
+} // namespace mv
+
+#endif
