@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace mv {
 
@@ -15,8 +16,7 @@ constexpr float GLYPH_PADDING = 1.0f;
 CellBatch::CellBatch()
     : m_font(nullptr),
       m_characterSize(0),
-      m_asciiGlyphs(),
-      m_otherGlyph(),
+      m_glyphs(),
       m_whiteTexel(1.0f, 1.0f),
       m_vertices(),
       m_coverage() {}
@@ -24,33 +24,35 @@ CellBatch::CellBatch()
 void CellBatch::setFont(const sf::Font* font, unsigned int characterSize) {
     m_font = font;
     m_characterSize = characterSize;
+    for (GlyphQuad& quad : m_glyphs)
+        quad.known = false;
     if (!m_font)
         return;
-    for (int code = 0; code < 128; ++code) {
-        GlyphQuad& quad = m_asciiGlyphs[static_cast<std::size_t>(code)];
-        quad.visible = false;
-        // sf::Text draws no quad for blanks and control characters it treats as spacing.
-        if (code < 32 || code == 127 || code == ' ')
-            continue;
-        const sf::Glyph& glyph = m_font->getGlyph(static_cast<sf::Uint32>(code), characterSize, true);
-        quad.bounds = glyph.bounds;
-        quad.textureRect = sf::FloatRect(glyph.textureRect);
-        quad.visible = true;
-    }
+    // Printable ASCII up front settles the font's texture page before the first frame.
+    for (int code = 32; code < 127; ++code)
+        glyphFor(static_cast<char>(code));
 }
 
 void CellBatch::setScreenSize(unsigned int width, unsigned int height) { m_coverage.setScreenSize(width, height); }
 
 const CellBatch::GlyphQuad& CellBatch::glyphFor(char character) {
-    const unsigned char code = static_cast<unsigned char>(character);
-    if (code < 128 && (m_asciiGlyphs[code].visible || code <= ' ' || code == 127))
-        return m_asciiGlyphs[code];
-    // Characters beyond ASCII are rare: ask the font each time (it may grow its page).
-    const sf::Glyph& glyph = m_font->getGlyph(code, m_characterSize, true);
-    m_otherGlyph.bounds = glyph.bounds;
-    m_otherGlyph.textureRect = sf::FloatRect(glyph.textureRect);
-    m_otherGlyph.visible = glyph.textureRect.width > 0 && glyph.textureRect.height > 0;
-    return m_otherGlyph;
+    GlyphQuad& quad = m_glyphs[static_cast<unsigned char>(character)];
+    if (quad.known)
+        return quad;
+    quad.known = true;
+    // The code point sf::Text gets from a one-character std::string: the locale widens the byte,
+    // and in the "C" locale a byte above 127 becomes no character at all (the missing glyph).
+    const sf::String text(std::string(1, character));
+    const sf::Uint32 code = text.isEmpty() ? 0 : text[0];
+    // sf::Text skips a carriage return and draws no quad for a blank, a tab or a newline; every
+    // other character, control characters included, gets its glyph's quad.
+    quad.visible = code != ' ' && code != '\t' && code != '\n' && code != '\r';
+    if (quad.visible) {
+        const sf::Glyph& glyph = m_font->getGlyph(code, m_characterSize, true);
+        quad.bounds = glyph.bounds;
+        quad.textureRect = sf::FloatRect(glyph.textureRect);
+    }
+    return quad;
 }
 
 void CellBatch::appendQuad(sf::FloatRect area, sf::FloatRect texture, sf::Color color) {

@@ -41,6 +41,7 @@ private:
         sf::FloatRect bounds;
         sf::FloatRect textureRect;
         bool visible;
+        bool known;
     };
 
     // A background over more earlier glyphs than this is drawn whole: measured under Mesa's
@@ -52,8 +53,8 @@ private:
 
     const sf::Font* m_font;
     unsigned int m_characterSize;
-    std::array<GlyphQuad, 128> m_asciiGlyphs;
-    GlyphQuad m_otherGlyph;
+    // Indexed by the character's byte, filled in on first use.
+    std::array<GlyphQuad, 256> m_glyphs;
     sf::Vector2f m_whiteTexel;
     std::vector<sf::Vertex> m_vertices;
     GlyphCoverage m_coverage;

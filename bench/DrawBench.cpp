@@ -1,0 +1,334 @@
+// Frame times of the display's drawing paths, and the world's per-frame cost, on this machine.
+//
+// Usage: morvane_draw_bench [frames]   (default 60 timed frames after 10 warm-up frames)
+// The drawing figures need an X server; without one only the world figures are printed.
+// Runs in a fresh temporary directory, so its log and font link never land where it is started.
+
+#include "Color.h"
+#include "Constants.h"
+#include "DisplayManager.h"
+#include "EventOut.h"
+#include "LogManager.h"
+#include "Object.h"
+#include "WorldManager.h"
+
+#include <SFML/Graphics.hpp>
+#include <SFML/OpenGL.hpp>
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sched.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int WARM_UP_FRAMES = 10;
+
+struct Figures {
+    double medianMs = 0;
+    double meanMs = 0;
+};
+
+Figures summarise(std::vector<double> milliseconds) {
+    Figures figures;
+    if (milliseconds.empty())
+        return figures;
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const std::size_t n = milliseconds.size();
+    figures.medianMs = n % 2 ? milliseconds[n / 2] : (milliseconds[n / 2 - 1] + milliseconds[n / 2]) / 2;
+    figures.meanMs = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / static_cast<double>(n);
+    return figures;
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Frames back to back, each timed from its first drawing call to the return of its display.
+Figures timeFrames(int frames, const std::function<void()>& frame) {
+    for (int i = 0; i < WARM_UP_FRAMES; ++i)
+        frame();
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) {
+        const Clock::time_point start = Clock::now();
+        frame();
+        times.push_back(millisecondsSince(start));
+    }
+    return summarise(times);
+}
+
+struct Cell {
+    mv::Vec2 position;
+    char character;
+    int color;
+};
+
+// The worst case the game can ask for: every cell holds a visible character.
+std::vector<Cell> fullScreen(int columns, int rows) {
+    std::vector<Cell> cells;
+    for (int i = 0; i < columns * rows; ++i)
+        cells.push_back(Cell{mv::Vec2(static_cast<float>(i % columns), static_cast<float>(i / columns)),
+                             static_cast<char>(33 + i % 94), 1 + i % 7});
+    return cells;
+}
+
+bool haveDisplay() {
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name)
+        return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XCloseDisplay(display);
+    return true;
+}
+
+bool enterScratchDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX").string();
+    const char* directory = mkdtemp(pattern.data());
+    if (!directory || chdir(directory) != 0)
+        return false;
+    std::error_code error;
+    std::filesystem::create_symlink(std::string(MORVANE_SOURCE_DIR) + "/" + mv::FONT_FILE, mv::FONT_FILE, error);
+    return !error;
+}
+
+void printRow(const char* name, const Figures& figures, int drawCalls, int quads) {
+    std::printf("  %-46s %9.2f %9.2f %11d %8d\n", name, figures.medianMs, figures.meanMs, drawCalls, quads);
+}
+
+void printGoal(const char* name, double value, const char* goal, bool met) {
+    std::printf("  %-28s %7.2f   goal %s: %s\n", name, value, goal, met ? "met" : "NOT MET");
+}
+
+void benchmarkDrawing(int frames) {
+    mv::DisplayManager& display = mv::DisplayManager::getInstance();
+    if (display.startUp() != 0) {
+        std::printf("The display did not start (see morvane.log); drawing figures skipped.\n\n");
+        return;
+    }
+    sf::RenderWindow& window = *display.getWindow();
+    // Frames must not wait for the screen's refresh, or every path would measure the same.
+    window.setVerticalSyncEnabled(false);
+    mv::WorldManager::getInstance().setViewRect(
+        mv::Rect(mv::Vec2(0, 0), static_cast<float>(display.getColumns()), static_cast<float>(display.getRows())));
+    const std::vector<Cell> cells = fullScreen(display.getColumns(), display.getRows());
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+
+    std::printf("Drawing: a full screen is %d x %d = %zu cells, each a printable character in a colour,\n",
+                display.getColumns(), display.getRows(), cells.size());
+    std::printf("in a %d x %d window; OpenGL renderer: %s.\n", display.getWidthPixels(), display.getHeightPixels(),
+                renderer ? renderer : "unknown");
+    std::printf("Each figure is over %d frames after %d warm-up frames; a frame is drawChar for every cell,\n",
+                frames, WARM_UP_FRAMES);
+    std::printf("then presentFrame (draw what was collected, display, clear), back to back.\n\n");
+    std::printf("  %-46s %9s %9s %11s %8s\n", "frame", "median ms", "mean ms", "draw calls", "quads");
+
+    auto drawCells = [&] {
+        for (const Cell& cell : cells)
+            display.drawChar(cell.position, cell.character, cell.color);
+    };
+
+    const Figures empty = timeFrames(frames, [&] { display.presentFrame(); });
+    printRow("empty frame (presentFrame alone)", empty, display.getDrawCallCount(), display.getQuadCount());
+
+    display.setDrawMode(mv::BATCHED);
+    const Figures batched = timeFrames(frames, [&] {
+        drawCells();
+        display.presentFrame();
+    });
+    const int batchedCalls = display.getDrawCallCount();
+    const int batchedQuads = display.getQuadCount();
+    printRow("full screen, BATCHED (one triangle list)", batched, batchedCalls, batchedQuads);
+
+    display.setDrawMode(mv::PER_CELL);
+    const Figures reference = timeFrames(frames, [&] {
+        drawCells();
+        display.presentFrame();
+    });
+    printRow("full screen, PER_CELL (rectangle + text each)", reference, display.getDrawCallCount(), 0);
+    display.setDrawMode(mv::BATCHED);
+
+    // The least any single-call path could cost: the same number of quads, two per cell (its
+    // background and one the size of its glyph), with no texture, built and drawn the same way.
+    sf::Font font;
+    font.loadFromFile(mv::FONT_FILE);
+    const unsigned int size = display.getCharacterSize();
+    const float width = mv::cellWidth();
+    const float height = mv::cellHeight();
+    std::vector<sf::Glyph> glyphs(128);
+    for (int code = 33; code < 127; ++code)
+        glyphs[static_cast<std::size_t>(code)] = font.getGlyph(static_cast<sf::Uint32>(code), size, true);
+    std::vector<sf::Vertex> vertices;
+    auto appendQuad = [&vertices](sf::FloatRect area, sf::Color color, sf::FloatRect texture) {
+        const float right = area.left + area.width;
+        const float bottom = area.top + area.height;
+        const float u2 = texture.left + texture.width;
+        const float v2 = texture.top + texture.height;
+        vertices.emplace_back(sf::Vector2f(area.left, area.top), color, sf::Vector2f(texture.left, texture.top));
+        vertices.emplace_back(sf::Vector2f(right, area.top), color, sf::Vector2f(u2, texture.top));
+        vertices.emplace_back(sf::Vector2f(area.left, bottom), color, sf::Vector2f(texture.left, v2));
+        vertices.emplace_back(sf::Vector2f(area.left, bottom), color, sf::Vector2f(texture.left, v2));
+        vertices.emplace_back(sf::Vector2f(right, area.top), color, sf::Vector2f(u2, texture.top));
+        vertices.emplace_back(sf::Vector2f(right, bottom), color, sf::Vector2f(u2, v2));
+    };
+    // The white texel the background quads sample when they share the glyph page's texture.
+    const sf::FloatRect whiteTexel(1, 1, 0, 0);
+    auto floorFrame = [&](const sf::Texture* texture) {
+        vertices.clear();
+        for (const Cell& cell : cells) {
+            const float x = width * cell.position.getX();
+            const float y = height * cell.position.getY();
+            appendQuad(sf::FloatRect(x - width / 10, y + height / 5, width, height), sf::Color::Black, whiteTexel);
+            const sf::Glyph& glyph = glyphs[static_cast<unsigned char>(cell.character) & 127];
+            const sf::FloatRect& bounds = glyph.bounds;
+            const sf::FloatRect page(glyph.textureRect);
+            appendQuad(sf::FloatRect(x + bounds.left - 1, y + static_cast<float>(size) + bounds.top - 1, bounds.width + 2, bounds.height + 2),
+                       mv::toScreenColor(cell.color), sf::FloatRect(page.left - 1, page.top - 1, page.width + 2, page.height + 2));
+        }
+        sf::RenderStates states;
+        states.texture = texture;
+        window.draw(vertices.data(), vertices.size(), sf::Triangles, states);
+        window.display();
+        window.clear(sf::Color::Black);
+    };
+    const Figures floor = timeFrames(frames, [&] { floorFrame(nullptr); });
+    printRow("floor: one untextured call, 2 quads per cell", floor, 1, static_cast<int>(vertices.size() / 6));
+    const Figures texturedFloor = timeFrames(frames, [&] { floorFrame(&font.getTexture(size)); });
+    printRow("the same quads sampling the glyph page", texturedFloor, 1, static_cast<int>(vertices.size() / 6));
+
+    std::printf("\n");
+    const double speedUp = batched.medianMs > 0 ? reference.medianMs / batched.medianMs : 0;
+    const double overFloor = floor.medianMs > 0 ? batched.medianMs / floor.medianMs : 0;
+    printGoal("PER_CELL / BATCHED (median)", speedUp, ">= 5", speedUp >= 5);
+    printGoal("BATCHED / floor (median)", overFloor, "<= 1.25", overFloor <= 1.25);
+    std::printf("  %-28s %7.2f   (what texturing alone costs on this renderer)\n", "textured / untextured floor",
+                floor.medianMs > 0 ? texturedFloor.medianMs / floor.medianMs : 0);
+    std::printf("  quads per full screen, BATCHED: %d (%d glyphs + %d backgrounds that can change a pixel), %d draw call%s\n\n",
+                batchedQuads, static_cast<int>(cells.size()), batchedQuads - static_cast<int>(cells.size()),
+                batchedCalls, batchedCalls == 1 ? "" : "s");
+    display.shutDown();
+}
+
+// A world object of a small fish's size that wraps around when it swims out of the world.
+class Swimmer : public mv::Object {
+public:
+    Swimmer(mv::Vec2 position, mv::Vec2 velocity) {
+        setType("swimmer");
+        setPosition(position);
+        setVelocity(velocity);
+        setCollisionMode(mv::PASSABLE);
+        setBounds(mv::Rect(mv::Vec2(-1.5f, -1), 3, 2));
+    }
+
+    int handleEvent(const mv::Event* event) override {
+        if (event->getType() == mv::COLLISION_EVENT_TYPE) {
+            ++collisions;
+            return 1;
+        }
+        if (event->getType() == mv::OUT_EVENT_TYPE) {
+            const mv::Vec2 p = getPosition();
+            setPosition(mv::Vec2(wrap(p.getX(), 160), wrap(p.getY(), 48)));
+            return 1;
+        }
+        return 0;
+    }
+
+    static long collisions;
+
+private:
+    static float wrap(float value, float extent) {
+        if (value < -2)
+            return value + extent + 4;
+        if (value > extent + 2)
+            return value - extent - 4;
+        return value;
+    }
+};
+
+long Swimmer::collisions = 0;
+
+void benchmarkWorld() {
+    mv::WorldManager& world = mv::WorldManager::getInstance();
+    world.setWorldBounds(mv::Rect(mv::Vec2(0, 0), 160, 48));
+    world.setViewRect(mv::Rect(mv::Vec2(0, 0), 160, 48));
+    std::printf("World: N objects of 3 x 2 cells (PASSABLE, so every move goes ahead and every contact\n");
+    std::printf("sends two collision events) move at 0.25 to 1 cell a step in random directions through\n");
+    std::printf("the 160 x 48 world, wrapping round at its edges. findCollisions is asked once for each\n");
+    std::printf("object at its position; updateWorld is one frame's deletions and moves.\n\n");
+    std::printf("  %8s %24s %24s %26s\n", "objects", "findCollisions us/call", "updateWorld ms/frame", "collision events/frame");
+
+    std::srand(7);
+    auto random = [] { return static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX); };
+    for (const int count : {500, 2000}) {
+        world.startUp();
+        for (int i = 0; i < count; ++i) {
+            const float angle = 6.2831853f * random();
+            const float speed = 0.25f + 0.75f * random();
+            new Swimmer(mv::Vec2(160 * random(), 48 * random()),
+                        mv::Vec2(speed * std::cos(angle), speed * std::sin(angle)));
+        }
+        const mv::ObjectArray objects = world.getObjects();
+
+        const int rounds = count >= 2000 ? 3 : 10;
+        long found = 0;
+        const Clock::time_point findStart = Clock::now();
+        for (int round = 0; round < rounds; ++round)
+            for (int i = 0; i < objects.getCount(); ++i)
+                found += world.findCollisions(objects[i], objects[i]->getPosition()).getCount();
+        const double perCallUs = 1000 * millisecondsSince(findStart) / (rounds * objects.getCount());
+
+        const int frames = count >= 2000 ? 10 : 30;
+        for (int i = 0; i < 3; ++i)
+            world.updateWorld();
+        Swimmer::collisions = 0;
+        std::vector<double> times;
+        for (int i = 0; i < frames; ++i) {
+            const Clock::time_point start = Clock::now();
+            world.updateWorld();
+            times.push_back(millisecondsSince(start));
+        }
+        const Figures update = summarise(times);
+        std::printf("  %8d %24.2f %17.2f median %19ld\n", objects.getCount(), perCallUs, update.medianMs,
+                    Swimmer::collisions / frames);
+        if (found < 0)
+            std::printf("(unreachable: keeps the search from being optimised away)\n");
+        world.shutDown();
+    }
+    std::printf("\n  A frame lasts %d ms in all.\n", mv::FRAME_PERIOD_MS);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
+    if (!enterScratchDirectory()) {
+        std::fprintf(stderr, "morvane_draw_bench: cannot prepare a temporary directory with the font\n");
+        return 1;
+    }
+    mv::LogManager::getInstance().startUp();
+    cpu_set_t usable;
+    const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable)
+                                                                       : static_cast<int>(std::thread::hardware_concurrency());
+    std::printf("Morvane drawing and world benchmark (%d usable cores)\n\n", cores);
+    if (haveDisplay())
+        benchmarkDrawing(frames);
+    else
+        std::printf("No X display (DISPLAY unset or unreachable): drawing figures skipped; try xvfb-run.\n\n");
+    benchmarkWorld();
+    return 0;
+}

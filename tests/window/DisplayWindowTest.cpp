@@ -1,0 +1,161 @@
+// The display's window as the X server sees it: where it is, what it is called, how many there
+// are, and what happens to it across start-up, failed start-up and shut-down.
+
+#include "WindowTestSupport.h"
+
+#include "Color.h"
+#include "DisplayManager.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "TestFiles.h"
+#include "WorldManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using windowtest::WindowId;
+
+namespace {
+
+const std::string ALREADY_STARTED = "DisplayManager::startUp(): DisplayManager is already start up.";
+const std::string FONT_FAILED = "DisplayManager::startUp(): Failed to load font.";
+const std::string WINDOW_FAILED = "DisplayManager::startUp(): Failed to create window.";
+
+class DisplayWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MV_REQUIRE_DISPLAY();
+        // These tests count the windows on the server, so no other test may have one open.
+        windowtest::claimServer(windowtest::ServerClaim::EXCLUSIVE);
+        mv::LogManager::getInstance().startUp();
+        mv::WorldManager::getInstance().setViewRect(mv::Rect(mv::Vec2(0, 0), 160, 48));
+    }
+
+    static WindowId windowId() {
+        sf::RenderWindow* window = display().getWindow();
+        return window ? static_cast<WindowId>(window->getSystemHandle()) : 0;
+    }
+
+    std::vector<WindowId> ourWindows() { return server.viewableTopLevelWindows("Morvane", windowtest::programName()); }
+
+    static mv::DisplayManager& display() { return mv::DisplayManager::getInstance(); }
+
+    windowtest::XServer server;
+};
+
+TEST_F(DisplayWindowTest, OpensOneFixedSizeMorvaneWindowAtTheScreensTopLeft) {
+    windowtest::provideFont();
+    ASSERT_EQ(display().startUp(), 0);
+    EXPECT_TRUE(display().isStarted());
+    const WindowId window = windowId();
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(server.waitViewable(window));
+
+    EXPECT_EQ(server.size(window), sf::Vector2i(1920, 1080));
+    EXPECT_EQ(server.screenPosition(window), sf::Vector2i(0, 0));
+    EXPECT_EQ(server.title(window), "Morvane");
+    // A title bar only: the window asks not to be resized.
+    EXPECT_EQ(server.minimumSize(window), sf::Vector2i(1920, 1080));
+    EXPECT_EQ(server.maximumSize(window), sf::Vector2i(1920, 1080));
+    EXPECT_EQ(ourWindows(), std::vector<WindowId>{window});
+
+    EXPECT_FALSE(testfiles::logHas(WINDOW_FAILED));
+    EXPECT_FALSE(testfiles::logHas(FONT_FAILED));
+    EXPECT_EQ(display().getCharacterSize(), 24u);
+}
+
+TEST_F(DisplayWindowTest, SecondStartUpKeepsTheFirstWindow) {
+    windowtest::provideFont();
+    ASSERT_EQ(display().startUp(), 0);
+    sf::RenderWindow* first = display().getWindow();
+    const WindowId window = windowId();
+    ASSERT_TRUE(server.waitViewable(window));
+    ASSERT_EQ(testfiles::logCount(ALREADY_STARTED), 0);
+
+    EXPECT_EQ(display().startUp(), 0);
+    EXPECT_EQ(testfiles::logCount(ALREADY_STARTED), 1);
+    EXPECT_EQ(display().getWindow(), first);
+    EXPECT_EQ(windowId(), window);
+    EXPECT_EQ(ourWindows(), std::vector<WindowId>{window});
+
+    // The input manager's start-up goes through the display's: still one window.
+    EXPECT_EQ(mv::InputManager::getInstance().startUp(), 0);
+    EXPECT_EQ(testfiles::logCount(ALREADY_STARTED), 2);
+    EXPECT_EQ(ourWindows(), std::vector<WindowId>{window});
+}
+
+TEST_F(DisplayWindowTest, MissingFontFailsButTheWindowStaysOpen) {
+    ASSERT_FALSE(std::filesystem::exists("mv-font.ttf"));
+    EXPECT_EQ(display().startUp(), -1);
+    EXPECT_TRUE(testfiles::logHas(FONT_FAILED));
+    EXPECT_FALSE(testfiles::logHas(WINDOW_FAILED));
+    EXPECT_FALSE(display().isStarted());
+
+    const WindowId window = windowId();
+    ASSERT_NE(window, 0u);
+    EXPECT_TRUE(server.waitViewable(window));
+    EXPECT_EQ(ourWindows(), std::vector<WindowId>{window});
+
+    // The window is what counts as started for a later start-up, not the font.
+    EXPECT_EQ(display().startUp(), 0);
+    EXPECT_TRUE(testfiles::logHas(ALREADY_STARTED));
+    EXPECT_EQ(testfiles::logCount(FONT_FAILED), 1);
+    EXPECT_EQ(mv::InputManager::getInstance().startUp(), 0);
+    EXPECT_EQ(windowId(), window);
+    // A frame without a font draws no characters but must not fail.
+    display().drawChar(mv::Vec2(1, 1), 'A', mv::WHITE);
+    display().presentFrame();
+}
+
+TEST_F(DisplayWindowTest, DrawingNeedsAWindow) {
+    windowtest::provideFont();
+    EXPECT_EQ(display().getWindow(), nullptr);
+    EXPECT_EQ(display().drawChar(mv::Vec2(10, 5), '#', mv::RED), -1);
+    display().presentFrame();
+    display().shutDown();
+
+    ASSERT_EQ(display().startUp(), 0);
+    EXPECT_EQ(display().drawChar(mv::Vec2(10, 5), '#', mv::RED), 0);
+    display().presentFrame();
+
+    display().shutDown();
+    EXPECT_EQ(display().getWindow(), nullptr);
+    EXPECT_EQ(display().drawChar(mv::Vec2(10, 5), '#', mv::RED), -1);
+    display().presentFrame();
+}
+
+TEST_F(DisplayWindowTest, ShutDownClosesTheWindowAndStartUpOpensANewOne) {
+    windowtest::provideFont();
+    ASSERT_EQ(display().startUp(), 0);
+    const WindowId first = windowId();
+    ASSERT_TRUE(server.waitViewable(first));
+
+    display().shutDown();
+    EXPECT_FALSE(display().isStarted());
+    EXPECT_EQ(display().getWindow(), nullptr);
+    EXPECT_TRUE(windowtest::waitUntil([&] { return !server.exists(first); })) << "the closed window is still on the server";
+    EXPECT_TRUE(ourWindows().empty());
+    display().shutDown();
+
+    ASSERT_EQ(display().startUp(), 0);
+    EXPECT_TRUE(display().isStarted());
+    const WindowId second = windowId();
+    ASSERT_NE(second, 0u);
+    EXPECT_NE(second, first);
+    ASSERT_TRUE(server.waitViewable(second));
+    EXPECT_EQ(ourWindows(), std::vector<WindowId>{second});
+    EXPECT_EQ(server.size(second), sf::Vector2i(1920, 1080));
+    EXPECT_EQ(server.screenPosition(second), sf::Vector2i(0, 0));
+    EXPECT_FALSE(testfiles::logHas(ALREADY_STARTED));
+
+    // The new window draws like the first one did.
+    display().drawChar(mv::Vec2(10, 5), '#', mv::RED);
+    const windowtest::PixelBox red = windowtest::boundsOf(windowtest::readBackBuffer(), [](sf::Color c) { return c.r == 255; });
+    EXPECT_FALSE(red.isEmpty());
+    EXPECT_GE(red.left, 118);
+    EXPECT_LE(red.right, 134);
+    display().presentFrame();
+}
+
+} // namespace
