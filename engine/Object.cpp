@@ -30,16 +30,11 @@ int Object::handleEvent(const Event*) { return 0; }
 
 int Object::draw() { return m_animation.draw(m_position); }
 
-int Object::getId() const { return m_id; }
 std::string Object::getType() const { return m_type; }
 void Object::setType(std::string type) { m_type = std::move(type); }
-Vec2 Object::getPosition() const { return m_position; }
 void Object::setPosition(Vec2 position) { m_position = position; }
-int Object::getLayer() const { return m_layer; }
 void Object::setLayer(int layer) { m_layer = layer; }
-Vec2 Object::getDirection() const { return m_direction; }
 void Object::setDirection(Vec2 direction) { m_direction = direction; }
-float Object::getSpeed() const { return m_speed; }
 void Object::setSpeed(float speed) { m_speed = speed; }
 Vec2 Object::getVelocity() const { return m_direction * m_speed; }
 
@@ -49,12 +44,10 @@ void Object::setVelocity(Vec2 velocity) {
     m_direction.normalize();
 }
 
-CollisionMode Object::getCollisionMode() const { return m_collisionMode; }
 void Object::setCollisionMode(CollisionMode mode) { m_collisionMode = mode; }
 Animation Object::getAnimation() const { return m_animation; }
 void Object::setAnimation(Animation animation) { m_animation = std::move(animation); }
 Animation& Object::animation() { return m_animation; }
-Rect Object::getBounds() const { return m_bounds; }
 void Object::setBounds(Rect bounds) { m_bounds = bounds; }
 
 int Object::setSprite(std::string label) {

@@ -26,26 +26,26 @@ public:
     virtual int handleEvent(const Event* event);
     virtual int draw();
 
-    int getId() const;
+    int getId() const { return m_id; }
     std::string getType() const;
     void setType(std::string type);
-    Vec2 getPosition() const;
+    Vec2 getPosition() const { return m_position; }
     // Places the object at once, with no collision test; WorldManager::moveTo is the checked move.
     void setPosition(Vec2 position);
-    int getLayer() const;
+    int getLayer() const { return m_layer; }
     void setLayer(int layer);
-    Vec2 getDirection() const;
+    Vec2 getDirection() const { return m_direction; }
     void setDirection(Vec2 direction);
-    float getSpeed() const;
+    float getSpeed() const { return m_speed; }
     void setSpeed(float speed);
     Vec2 getVelocity() const;
     // Splits the vector into a unit direction and a speed.
     void setVelocity(Vec2 velocity);
-    CollisionMode getCollisionMode() const;
+    CollisionMode getCollisionMode() const { return m_collisionMode; }
     void setCollisionMode(CollisionMode mode);
     Animation getAnimation() const;
     void setAnimation(Animation animation);
-    Rect getBounds() const;
+    Rect getBounds() const { return m_bounds; }
     void setBounds(Rect bounds);
 
     // Shows the loaded sprite with this label from its first frame and centres the box on it.

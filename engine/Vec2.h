@@ -6,22 +6,22 @@ namespace mv {
 // A position, direction or velocity in world cells; y grows downward.
 class Vec2 {
 public:
-    Vec2(float x = 0, float y = 0);
+    Vec2(float x = 0, float y = 0) : m_x(x), m_y(y) {}
 
-    float getX() const;
-    void setX(float x);
-    float getY() const;
-    void setY(float y);
+    float getX() const { return m_x; }
+    void setX(float x) { m_x = x; }
+    float getY() const { return m_y; }
+    void setY(float y) { m_y = y; }
 
     float getLength() const;
     // Leaves a zero vector unchanged, so callers need no special case.
     void normalize();
 
-    Vec2 operator+(const Vec2& other) const;
-    Vec2 operator*(float factor) const;
+    Vec2 operator+(const Vec2& other) const { return Vec2(m_x + other.m_x, m_y + other.m_y); }
+    Vec2 operator*(float factor) const { return Vec2(m_x * factor, m_y * factor); }
     // Component-wise float equality: a NaN component makes a vector unequal to everything.
-    bool operator==(const Vec2& other) const;
-    bool operator!=(const Vec2& other) const;
+    bool operator==(const Vec2& other) const { return m_x == other.m_x && m_y == other.m_y; }
+    bool operator!=(const Vec2& other) const { return !(*this == other); }
 
 private:
     float m_x;

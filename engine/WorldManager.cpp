@@ -89,7 +89,9 @@ ObjectArray WorldManager::findCollisions(const Object* object, Vec2 where) const
         Object* other = m_objects[i];
         if (other == object || other->getCollisionMode() == INTANGIBLE)
             continue;
-        if (rectsOverlap(moverBox, rectAtPosition(other, other->getPosition())))
+        Rect otherBox = other->getBounds();
+        otherBox.setTopLeft(otherBox.getTopLeft() + other->getPosition());
+        if (rectsOverlap(moverBox, otherBox))
             collisions.append(other);
     }
     return collisions;
