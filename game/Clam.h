@@ -11,6 +11,10 @@ public:
     int handleEvent(const mv::Event* event) override;
     int step();
 
+    bool isOpen() const { return m_isOpen; }
+    int getAge() const { return m_age; }
+    bool isPearlMade() const { return m_pearlMade; }
+
 private:
     int currentFrame() const;
     int lastFrame() const;

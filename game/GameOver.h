@@ -14,6 +14,8 @@ public:
     // Clears the fish and bombs, then shows the picture only, never the HUD text.
     int draw() override;
 
+    int getStepsLeft() const { return m_stepsLeft; }
+
 private:
     int m_stepsLeft;
 };

@@ -13,9 +13,12 @@ public:
     // Shows the picture only, never the HUD text.
     int draw() override;
 
-private:
+    // Marks the title screen for deletion and creates everything a game needs.
     void beginGame();
 
+    int getJawFrameCount() const { return m_jawFrameCount; }
+
+private:
     // Frames of the jaw animation once P was pressed; -1 before, so no frame index matches it.
     int m_jawFrameCount;
 };

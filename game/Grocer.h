@@ -13,6 +13,9 @@ public:
     int step();
     int draw() override;
 
+    int getSpawnCountdown() const { return m_spawnCountdown; }
+    int getSpawnInterval() const { return m_spawnInterval; }
+
 private:
     int m_spawnCountdown;
     int m_spawnInterval;

@@ -25,6 +25,10 @@ public:
     // The shark's side of a contact.
     int hit(const mv::EventCollision* collision);
 
+    bool isDiverSpawned() const { return m_diverSpawned; }
+    bool areBombsDropped() const { return m_bombsDropped; }
+    float getLastX() const { return m_lastX; }
+
 private:
     int follow(const mv::EventMouse* mouse);
     void grow(const std::string& size);
