@@ -1,5 +1,7 @@
 #include "GameSession.h"
 
+#include "XPixels.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -304,27 +306,12 @@ bool Player::geometry(unsigned long window, int& x, int& y, int& width, int& hei
 }
 
 sf::Image Player::screenshot() {
-    sf::Image image;
     Display* display = connection(m_connection);
     if (!display)
-        return image;
-    const int width = DisplayWidth(display, DefaultScreen(display));
-    const int height = DisplayHeight(display, DefaultScreen(display));
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(width),
-                             static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (!shot)
-        return image;
-    image.create(static_cast<unsigned>(width), static_cast<unsigned>(height));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const unsigned long pixel = XGetPixel(shot, x, y);
-            image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
-                           sf::Color(static_cast<sf::Uint8>((pixel >> 16) & 0xff), static_cast<sf::Uint8>((pixel >> 8) & 0xff),
-                                     static_cast<sf::Uint8>(pixel & 0xff)));
-        }
-    }
-    XDestroyImage(shot);
-    return image;
+        return sf::Image();
+    const int screen = DefaultScreen(display);
+    return xpixels::capture(display, DefaultRootWindow(display), static_cast<unsigned int>(DisplayWidth(display, screen)),
+                            static_cast<unsigned int>(DisplayHeight(display, screen)));
 }
 
 bool Player::xdotool(const std::vector<std::string>& arguments) {
@@ -338,22 +325,7 @@ bool Player::pressKey(const std::string& keysym) { return xdotool({"key", keysym
 
 bool Player::moveMouse(int x, int y) { return xdotool({"mousemove", std::to_string(x), std::to_string(y)}); }
 
-bool Player::requestClose(unsigned long window) {
-    Display* display = connection(m_connection);
-    if (!display)
-        return false;
-    XEvent message;
-    std::memset(&message, 0, sizeof message);
-    message.xclient.type = ClientMessage;
-    message.xclient.window = window;
-    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    message.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &message);
-    XFlush(display);
-    return sent != 0;
-}
+bool Player::requestClose(unsigned long window) { return xpixels::requestClose(connection(m_connection), window); }
 
 int countPixels(const sf::Image& image, sf::Color color, int left, int top, int right, int bottom) {
     const int width = static_cast<int>(image.getSize().x);

@@ -4,6 +4,8 @@
 
 #include "WindowTestSupport.h"
 
+#include "EventRecorder.h"
+
 #include "Constants.h"
 #include "DisplayManager.h"
 #include "EventKeyboard.h"
@@ -23,17 +25,7 @@ namespace {
 
 using mv::Keyboard::Key;
 
-struct Seen {
-    std::string type;
-    int key = -2;
-    int keyAction = -2;
-    int mouseAction = -2;
-    int button = -2;
-    float x = 0;
-    float y = 0;
-    // Log lines written before the handler ran, to tell whether a line comes before or after.
-    std::size_t logLinesBefore = 0;
-};
+using Seen = SeenEvent;
 
 std::ostream& operator<<(std::ostream& out, const Seen& seen) {
     out << seen.type;
@@ -52,35 +44,6 @@ std::string describe(const std::vector<Seen>& events) {
     return text.str();
 }
 
-// Keeps a copy of every event but the step, while the event record still lives. Draws nothing.
-class Recorder : public mv::Object {
-public:
-    int draw() override { return 0; }
-
-    int handleEvent(const mv::Event* event) override {
-        if (event->getType() == mv::STEP_EVENT_TYPE)
-            return 0;
-        Seen seen;
-        seen.type = event->getType();
-        seen.logLinesBefore = testfiles::logLines().size();
-        if (seen.type == mv::KEYBOARD_EVENT_TYPE) {
-            const auto* keyboard = static_cast<const mv::EventKeyboard*>(event);
-            seen.key = keyboard->getKey();
-            seen.keyAction = keyboard->getAction();
-        } else if (seen.type == mv::MOUSE_EVENT_TYPE) {
-            const auto* mouse = static_cast<const mv::EventMouse*>(event);
-            seen.mouseAction = mouse->getAction();
-            seen.button = mouse->getButton();
-            seen.x = mouse->getPosition().getX();
-            seen.y = mouse->getPosition().getY();
-        }
-        events.push_back(seen);
-        return 1;
-    }
-
-    std::vector<Seen> events;
-};
-
 class InputWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -96,7 +59,7 @@ protected:
         windowId = static_cast<windowtest::WindowId>(window->getSystemHandle());
         ASSERT_TRUE(server.waitViewable(windowId));
         ASSERT_TRUE(server.focus(windowId)) << "the window never got the keyboard focus";
-        recorder = new Recorder;
+        recorder = new EventRecorder(true);
         // Let whatever the window's appearance caused arrive, then start counting.
         for (int frame = 0; frame < 3; ++frame)
             mv::GameManager::getInstance().runFrame();
@@ -141,7 +104,7 @@ protected:
 
     windowtest::XServer server;
     windowtest::WindowId windowId = 0;
-    Recorder* recorder = nullptr;
+    EventRecorder* recorder = nullptr;
 };
 
 struct KeyCase {
@@ -191,8 +154,8 @@ TEST_F(InputWindowTest, KeyPressAndReleaseBecomeKeyboardEvents) {
         EXPECT_EQ(events[1].keyAction, mv::KEY_RELEASED);
         EXPECT_EQ(logSince(logBefore), (std::vector<std::string>{key.logLine, "Keyboard Released"}));
         // Each key event is delivered first and logged afterwards.
-        EXPECT_EQ(events[0].logLinesBefore, logBefore);
-        EXPECT_EQ(events[1].logLinesBefore, logBefore + 1);
+        EXPECT_EQ(events[0].logLinesAtDelivery, logBefore);
+        EXPECT_EQ(events[1].logLinesAtDelivery, logBefore + 1);
     }
 }
 
@@ -303,7 +266,7 @@ TEST_F(InputWindowTest, ClicksArriveAtTheirCellAfterTheirLogLine) {
         EXPECT_FLOAT_EQ(events[0].y, 2);
         EXPECT_EQ(logSince(logBefore), std::vector<std::string>{button.logLine});
         // A click is logged first and delivered afterwards.
-        EXPECT_EQ(events[0].logLinesBefore, logBefore + 1);
+        EXPECT_EQ(events[0].logLinesAtDelivery, logBefore + 1);
         xdotool({"mousemove", "120", "45"});
         ASSERT_TRUE(runFramesUntil([&] { return std::fabs(recorder->events.back().x - 10) < 1e-3f; }));
     }

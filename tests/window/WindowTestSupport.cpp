@@ -1,5 +1,7 @@
 #include "WindowTestSupport.h"
 
+#include "XPixels.h"
+
 #include "DisplayManager.h"
 #include "TestFiles.h"
 
@@ -359,34 +361,13 @@ bool XServer::focus(WindowId window) {
 }
 
 sf::Image XServer::screenshot(WindowId window) {
-    sf::Image image;
     const sf::Vector2i extent = size(window);
     if (extent.x <= 0 || extent.y <= 0)
-        return image;
+        return sf::Image();
     ErrorTrap trap(m_display);
-    XImage* pixels = XGetImage(m_display, window, 0, 0, static_cast<unsigned int>(extent.x),
-                               static_cast<unsigned int>(extent.y), AllPlanes, ZPixmap);
-    if (!pixels || trap.failed())
-        return image;
-    auto channel = [](unsigned long pixel, unsigned long mask) {
-        if (!mask)
-            return sf::Uint8(0);
-        while (!(mask & 1)) {
-            mask >>= 1;
-            pixel >>= 1;
-        }
-        return static_cast<sf::Uint8>((pixel & mask) * 255 / mask);
-    };
-    image.create(static_cast<unsigned int>(extent.x), static_cast<unsigned int>(extent.y));
-    for (int y = 0; y < extent.y; ++y)
-        for (int x = 0; x < extent.x; ++x) {
-            const unsigned long pixel = XGetPixel(pixels, x, y);
-            image.setPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y),
-                           sf::Color(channel(pixel, pixels->red_mask), channel(pixel, pixels->green_mask),
-                                     channel(pixel, pixels->blue_mask)));
-        }
-    XDestroyImage(pixels);
-    return image;
+    sf::Image image = xpixels::capture(m_display, window, static_cast<unsigned int>(extent.x),
+                                       static_cast<unsigned int>(extent.y));
+    return trap.failed() ? sf::Image() : image;
 }
 
 int XServer::keycode(const std::string& keySymbolName) {
@@ -394,17 +375,7 @@ int XServer::keycode(const std::string& keySymbolName) {
     return symbol == NoSymbol ? 0 : XKeysymToKeycode(m_display, symbol);
 }
 
-void XServer::requestClose(WindowId window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(m_display, window, False, NoEventMask, &event);
-    XFlush(m_display);
-}
+void XServer::requestClose(WindowId window) { xpixels::requestClose(m_display, window); }
 
 bool XServer::autoRepeatIsOn() {
     XKeyboardState state{};

@@ -24,9 +24,16 @@ struct SeenEvent {
     std::size_t logLinesAtDelivery = 0;
 };
 
+// Keeps a copy of every event it receives (but the step, when told to), and draws nothing.
 class EventRecorder : public mv::Object {
 public:
+    explicit EventRecorder(bool ignoreSteps = false) : m_ignoreSteps(ignoreSteps) {}
+
+    int draw() override { return 0; }
+
     int handleEvent(const mv::Event* event) override {
+        if (m_ignoreSteps && event->getType() == mv::STEP_EVENT_TYPE)
+            return 0;
         SeenEvent seen;
         seen.type = event->getType();
         seen.logLinesAtDelivery = testfiles::logLines().size();
@@ -46,6 +53,9 @@ public:
     }
 
     std::vector<SeenEvent> events;
+
+private:
+    bool m_ignoreSteps;
 };
 
 #endif
