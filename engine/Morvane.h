@@ -35,6 +35,7 @@
 #include "Rect.h"
 #include "ResourceManager.h"
 #include "Sound.h"
+#include "SpatialIndex.h"
 #include "Sprite.h"
 #include "SpriteFile.h"
 #include "Vec2.h"

@@ -32,7 +32,10 @@ int Object::draw() { return m_animation.draw(m_position); }
 
 std::string Object::getType() const { return m_type; }
 void Object::setType(std::string type) { m_type = std::move(type); }
-void Object::setPosition(Vec2 position) { m_position = position; }
+void Object::setPosition(Vec2 position) {
+    m_position = position;
+    WorldManager::getInstance().objectMoved(this);
+}
 void Object::setLayer(int layer) { m_layer = layer; }
 void Object::setDirection(Vec2 direction) { m_direction = direction; }
 void Object::setSpeed(float speed) { m_speed = speed; }
@@ -48,7 +51,10 @@ void Object::setCollisionMode(CollisionMode mode) { m_collisionMode = mode; }
 Animation Object::getAnimation() const { return m_animation; }
 void Object::setAnimation(Animation animation) { m_animation = std::move(animation); }
 Animation& Object::animation() { return m_animation; }
-void Object::setBounds(Rect bounds) { m_bounds = bounds; }
+void Object::setBounds(Rect bounds) {
+    m_bounds = bounds;
+    WorldManager::getInstance().objectMoved(this);
+}
 
 int Object::setSprite(std::string label) {
     Sprite* sprite = ResourceManager::getInstance().getSprite(label);
@@ -57,7 +63,7 @@ int Object::setSprite(std::string label) {
     m_animation.setSprite(sprite);
     const float width = static_cast<float>(sprite->getWidth());
     const float height = static_cast<float>(sprite->getHeight());
-    m_bounds = Rect(Vec2(-width / 2, -height / 2), width, height);
+    setBounds(Rect(Vec2(-width / 2, -height / 2), width, height));
     return 0;
 }
 

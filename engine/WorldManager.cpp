@@ -19,6 +19,7 @@ WorldManager& WorldManager::getInstance() {
 int WorldManager::startUp() {
     m_objects.clear();
     m_deletions.clear();
+    m_index.clear();
     return Manager::startUp();
 }
 
@@ -28,11 +29,23 @@ void WorldManager::shutDown() {
         delete objects[i];
     m_objects.clear();
     m_deletions.clear();
+    m_index.clear();
     Manager::shutDown();
 }
 
-void WorldManager::registerObject(Object* object) { m_objects.append(object); }
-void WorldManager::unregisterObject(Object* object) { m_objects.remove(object); }
+void WorldManager::registerObject(Object* object) {
+    if (m_objects.isFull())
+        return;
+    m_objects.append(object);
+    m_index.insert(object);
+}
+
+void WorldManager::unregisterObject(Object* object) {
+    m_objects.remove(object);
+    m_index.remove(object);
+}
+
+void WorldManager::objectMoved(Object* object) { m_index.update(object); }
 ObjectArray WorldManager::getObjects() const { return m_objects; }
 
 bool WorldManager::isQueuedForDeletion(const Object* object) const {
@@ -82,18 +95,31 @@ void WorldManager::drawWorld() {
     }
 }
 
+namespace {
+
+bool collides(const Object* object, const Rect& moverBox, Object* other) {
+    if (other == object || other->getCollisionMode() == INTANGIBLE)
+        return false;
+    Rect otherBox = other->getBounds();
+    otherBox.setTopLeft(otherBox.getTopLeft() + other->getPosition());
+    return rectsOverlap(moverBox, otherBox);
+}
+
+} // namespace
+
 ObjectArray WorldManager::findCollisions(const Object* object, Vec2 where) const {
     ObjectArray collisions;
     const Rect moverBox = rectAtPosition(object, where);
-    for (int i = 0; i < m_objects.getCount(); ++i) {
-        Object* other = m_objects[i];
-        if (other == object || other->getCollisionMode() == INTANGIBLE)
-            continue;
-        Rect otherBox = other->getBounds();
-        otherBox.setTopLeft(otherBox.getTopLeft() + other->getPosition());
-        if (rectsOverlap(moverBox, otherBox))
-            collisions.append(other);
+    // The index gives the nearby objects in list order; a box too large for it reads the list.
+    if (m_index.candidates(moverBox, m_candidates)) {
+        for (Object* other : m_candidates)
+            if (collides(object, moverBox, other))
+                collisions.append(other);
+        return collisions;
     }
+    for (int i = 0; i < m_objects.getCount(); ++i)
+        if (collides(object, moverBox, m_objects[i]))
+            collisions.append(m_objects[i]);
     return collisions;
 }
 

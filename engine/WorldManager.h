@@ -4,7 +4,10 @@
 #include "Manager.h"
 #include "ObjectArray.h"
 #include "Rect.h"
+#include "SpatialIndex.h"
 #include "Vec2.h"
+
+#include <vector>
 
 namespace mv {
 
@@ -26,6 +29,8 @@ public:
     // Called by the Object constructor and destructor.
     void registerObject(Object* object);
     void unregisterObject(Object* object);
+    // Called by Object when its position or box changes, to keep the collision search exact.
+    void objectMoved(Object* object);
 
     ObjectArray getObjects() const;
 
@@ -60,6 +65,10 @@ private:
     int m_firstPendingDeletion;
     Rect m_worldBounds;
     Rect m_view;
+    // Where the enrolled objects are; searched instead of the whole list. Mutable because a
+    // search reuses its buffers.
+    mutable SpatialIndex m_index;
+    mutable std::vector<Object*> m_candidates;
 };
 
 } // namespace mv
