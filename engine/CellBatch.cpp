@@ -73,16 +73,11 @@ void CellBatch::addCell(float x, float y, char character, sf::Color color,
     if (!m_font)
         return;
     // A black background changes only the pixels that earlier glyphs of this frame painted; over
-    // the rest, which are still the black of the clear, it changes nothing. So only the parts of
-    // it that lie over earlier glyph quads are drawn, or the whole of it when those are many.
-    const sf::FloatRect background(backgroundLeft, backgroundTop, backgroundWidth, backgroundHeight);
-    const sf::FloatRect white(m_whiteTexel.x, m_whiteTexel.y, 0, 0);
-    sf::FloatRect parts[MAX_BACKGROUND_PARTS];
-    const int partCount = m_coverage.overlappedParts(background, parts, MAX_BACKGROUND_PARTS);
-    if (partCount < 0)
-        appendQuad(background, white, sf::Color::Black);
-    for (int i = 0; i < partCount; ++i)
-        appendQuad(parts[i], white, sf::Color::Black);
+    // the rest, still the black of the clear, it changes nothing. So only the part of it over
+    // earlier glyph quads is drawn, and nothing when there are none.
+    sf::FloatRect part;
+    if (m_coverage.coveredPart(sf::FloatRect(backgroundLeft, backgroundTop, backgroundWidth, backgroundHeight), part))
+        appendQuad(part, sf::FloatRect(m_whiteTexel.x, m_whiteTexel.y, 0, 0), sf::Color::Black);
 
     const GlyphQuad& glyph = glyphFor(character);
     if (!glyph.visible)

@@ -44,10 +44,6 @@ private:
         bool known;
     };
 
-    // A background over more earlier glyphs than this is drawn whole: measured under Mesa's
-    // software renderer, one clipped part at most gives the fewest triangles and the fastest frame.
-    static constexpr int MAX_BACKGROUND_PARTS = 1;
-
     const GlyphQuad& glyphFor(char character);
     void appendQuad(sf::FloatRect area, sf::FloatRect texture, sf::Color color);
 

@@ -60,45 +60,50 @@ void GlyphCoverage::add(const sf::FloatRect& quad) {
 
 bool GlyphCoverage::mayOverlap(const sf::FloatRect& area) const {
     sf::FloatRect ignored;
-    return overlappedParts(area, &ignored, 0) != 0;
+    return coveredPart(area, ignored);
 }
 
-int GlyphCoverage::overlappedParts(const sf::FloatRect& area, sf::FloatRect* parts, int capacity) const {
+bool GlyphCoverage::coveredPart(const sf::FloatRect& area, sf::FloatRect& part) const {
+    part = area;
     if (m_buckets.empty())
-        return -1;
+        return true;
     int left = 0, top = 0, right = 0, bottom = 0;
     if (!bucketRange(area, left, top, right, bottom))
-        return 0;
-    // A quad spanning several buckets is listed in each; keep it once.
-    std::uint32_t found[BUCKET_CAPACITY * 4];
-    int foundCount = 0;
+        return false;
+    const float areaRight = area.left + area.width;
+    const float areaBottom = area.top + area.height;
+    // Clipped exactly to the quads' own edges, so the part covers the same pixels of each quad
+    // as the whole area would; the rest of the box around them is black either way.
+    float partLeft = areaRight;
+    float partTop = areaBottom;
+    float partRight = area.left;
+    float partBottom = area.top;
+    bool found = false;
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {
             const Bucket& bucket = m_buckets[static_cast<std::size_t>(row * m_columns + column)];
             if (bucket.overflowed)
-                return -1;
+                return true;
             for (int i = 0; i < bucket.count; ++i) {
-                const std::uint32_t quad = bucket.quads[i];
-                if (std::find(found, found + foundCount, quad) != found + foundCount)
+                const sf::FloatRect& q = m_quads[bucket.quads[i]];
+                const float l = std::max(area.left, q.left);
+                const float t = std::max(area.top, q.top);
+                const float r = std::min(areaRight, q.left + q.width);
+                const float b = std::min(areaBottom, q.top + q.height);
+                // Rectangles that only meet at an edge share no pixel centre.
+                if (!(l < r && t < b))
                     continue;
-                // Clipped exactly to the quad's own edges, so the part covers the same pixels of
-                // the quad as the whole area would. Rectangles that only meet at an edge share no
-                // pixel centre.
-                const sf::FloatRect& q = m_quads[quad];
-                const float partLeft = std::max(area.left, q.left);
-                const float partTop = std::max(area.top, q.top);
-                const float partRight = std::min(area.left + area.width, q.left + q.width);
-                const float partBottom = std::min(area.top + area.height, q.top + q.height);
-                if (!(partLeft < partRight && partTop < partBottom))
-                    continue;
-                if (foundCount >= capacity || foundCount >= BUCKET_CAPACITY * 4)
-                    return -1;
-                found[foundCount] = quad;
-                parts[foundCount++] = sf::FloatRect(partLeft, partTop, partRight - partLeft, partBottom - partTop);
+                found = true;
+                partLeft = std::min(partLeft, l);
+                partTop = std::min(partTop, t);
+                partRight = std::max(partRight, r);
+                partBottom = std::max(partBottom, b);
             }
         }
     }
-    return foundCount;
+    if (found)
+        part = sf::FloatRect(partLeft, partTop, partRight - partLeft, partBottom - partTop);
+    return found;
 }
 
 } // namespace mv

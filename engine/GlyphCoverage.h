@@ -21,10 +21,10 @@ public:
     void add(const sf::FloatRect& quad);
     // False only when no pixel of the area can belong to a quad added since the last clear.
     bool mayOverlap(const sf::FloatRect& area) const;
-    // The parts of the area that quads added since the last clear lie under: writes up to
-    // `capacity` clipped rectangles and returns their number, or -1 when there are more (or the
-    // coverage cannot tell), in which case the whole area counts.
-    int overlappedParts(const sf::FloatRect& area, sf::FloatRect* parts, int capacity) const;
+    // The smallest part of the area that holds every pixel it shares with the quads added since
+    // the last clear: the area clipped to the box around its overlaps with them (the whole area
+    // when the coverage cannot tell). False when it shares no pixel with any of them.
+    bool coveredPart(const sf::FloatRect& area, sf::FloatRect& part) const;
 
 private:
     static constexpr int BUCKET_PIXELS = 16;

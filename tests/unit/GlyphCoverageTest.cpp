@@ -10,66 +10,66 @@ class GlyphCoverageTest : public testing::Test {
 protected:
     void SetUp() override { coverage.setScreenSize(1920, 1080); }
 
-    int parts(FloatRect area, int capacity = 4) { return coverage.overlappedParts(area, found, capacity); }
+    bool covered(FloatRect area) { return coverage.coveredPart(area, part); }
 
     mv::GlyphCoverage coverage;
-    FloatRect found[4];
+    FloatRect part;
 };
 
 } // namespace
 
-TEST_F(GlyphCoverageTest, ABackgroundOverNothingDrawnHasNoParts) {
-    EXPECT_EQ(parts(FloatRect(100, 100, 12, 22.5f)), 0);
+TEST_F(GlyphCoverageTest, ABackgroundOverNothingDrawnHasNoPart) {
+    EXPECT_FALSE(covered(FloatRect(100, 100, 12, 22.5f)));
     EXPECT_FALSE(coverage.mayOverlap(FloatRect(100, 100, 12, 22.5f)));
 }
 
-TEST_F(GlyphCoverageTest, PartsAreClippedToTheGlyphQuads) {
+TEST_F(GlyphCoverageTest, ThePartIsClippedToTheGlyphQuad) {
     coverage.add(FloatRect(90, 100, 14, 20));
-    ASSERT_EQ(parts(FloatRect(100, 110, 12, 22.5f)), 1);
-    EXPECT_EQ(found[0], FloatRect(100, 110, 4, 10));
-    EXPECT_TRUE(coverage.mayOverlap(FloatRect(100, 110, 12, 22.5f)));
+    ASSERT_TRUE(covered(FloatRect(100, 110, 12, 22.5f)));
+    EXPECT_EQ(part, FloatRect(100, 110, 4, 10));
+}
+
+TEST_F(GlyphCoverageTest, SeveralQuadsGiveTheBoxAroundTheirOverlaps) {
+    coverage.add(FloatRect(90, 100, 14, 20));   // overlaps the area's top-left corner
+    coverage.add(FloatRect(108, 125, 10, 10));  // and its bottom-right
+    ASSERT_TRUE(covered(FloatRect(100, 110, 12, 22.5f)));
+    EXPECT_EQ(part, FloatRect(100, 110, 12, 22.5f));
+    coverage.clear();
+    coverage.add(FloatRect(95, 112, 7, 3));
+    coverage.add(FloatRect(99, 118, 4, 2));
+    ASSERT_TRUE(covered(FloatRect(100, 110, 12, 22.5f)));
+    EXPECT_EQ(part, FloatRect(100, 112, 3, 8));
 }
 
 TEST_F(GlyphCoverageTest, QuadsThatOnlyMeetAtAnEdgeShareNoPixel) {
     coverage.add(FloatRect(90, 100, 10, 20));
-    EXPECT_EQ(parts(FloatRect(100, 100, 12, 22.5f)), 0) << "meets at x = 100";
-    EXPECT_EQ(parts(FloatRect(90, 120, 12, 22.5f)), 0) << "meets at y = 120";
-    EXPECT_EQ(parts(FloatRect(99.9f, 119.9f, 12, 22.5f)), 1);
-}
-
-TEST_F(GlyphCoverageTest, AQuadSpanningBucketsCountsOnce) {
-    coverage.add(FloatRect(10, 10, 60, 60));
-    EXPECT_EQ(parts(FloatRect(0, 0, 100, 100)), 1);
-}
-
-TEST_F(GlyphCoverageTest, MoreOverlapsThanRoomMeansTheWholeArea) {
-    for (int i = 0; i < 3; ++i)
-        coverage.add(FloatRect(100.0f + 5.0f * static_cast<float>(i), 100, 4, 4));
-    EXPECT_EQ(parts(FloatRect(90, 90, 40, 40), 2), -1);
-    EXPECT_EQ(parts(FloatRect(90, 90, 40, 40), 3), 3);
+    EXPECT_FALSE(covered(FloatRect(100, 100, 12, 22.5f))) << "meets at x = 100";
+    EXPECT_FALSE(covered(FloatRect(90, 120, 12, 22.5f))) << "meets at y = 120";
+    EXPECT_TRUE(covered(FloatRect(99.9f, 119.9f, 12, 22.5f)));
 }
 
 TEST_F(GlyphCoverageTest, ACrowdedBucketMeansTheWholeArea) {
     for (int i = 0; i < 20; ++i)
         coverage.add(FloatRect(200, 200, 2, 2));
-    EXPECT_EQ(parts(FloatRect(199, 199, 4, 4)), -1);
+    ASSERT_TRUE(covered(FloatRect(190, 190, 30, 30)));
+    EXPECT_EQ(part, FloatRect(190, 190, 30, 30));
 }
 
 TEST_F(GlyphCoverageTest, OffScreenAreasChangeNothingVisible) {
     coverage.add(FloatRect(-50, -50, 20, 20));
-    EXPECT_EQ(parts(FloatRect(-50, -50, 20, 20)), 0);
-    EXPECT_EQ(parts(FloatRect(5000, 10, 12, 22.5f)), 0);
+    EXPECT_FALSE(covered(FloatRect(-50, -50, 20, 20)));
+    EXPECT_FALSE(covered(FloatRect(5000, 10, 12, 22.5f)));
 }
 
 TEST_F(GlyphCoverageTest, ClearForgetsTheFrame) {
     coverage.add(FloatRect(100, 100, 14, 20));
     coverage.clear();
-    EXPECT_EQ(parts(FloatRect(100, 100, 14, 20)), 0);
+    EXPECT_FALSE(covered(FloatRect(100, 100, 14, 20)));
 }
 
-TEST(GlyphCoverageWithoutScreenTest, EverythingMayOverlap) {
+TEST(GlyphCoverageWithoutScreenTest, EverythingIsCoveredWhole) {
     mv::GlyphCoverage coverage;
-    FloatRect found[1];
-    EXPECT_EQ(coverage.overlappedParts(FloatRect(0, 0, 1, 1), found, 1), -1);
-    EXPECT_TRUE(coverage.mayOverlap(FloatRect(0, 0, 1, 1)));
+    FloatRect part;
+    EXPECT_TRUE(coverage.coveredPart(FloatRect(0, 0, 1, 1), part));
+    EXPECT_EQ(part, FloatRect(0, 0, 1, 1));
 }
