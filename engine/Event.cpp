@@ -7,7 +7,7 @@ namespace mv {
 Event::Event() : m_type(UNDEFINED_EVENT_TYPE) {}
 Event::~Event() = default;
 
-std::string Event::getType() const { return m_type; }
+const std::string& Event::getType() const { return m_type; }
 void Event::setType(std::string type) { m_type = std::move(type); }
 
 } // namespace mv

@@ -11,7 +11,7 @@ public:
     Event();
     virtual ~Event();
 
-    std::string getType() const;
+    const std::string& getType() const;
     void setType(std::string type);
 
 private:

@@ -30,7 +30,7 @@ int Object::handleEvent(const Event*) { return 0; }
 
 int Object::draw() { return m_animation.draw(m_position); }
 
-std::string Object::getType() const { return m_type; }
+const std::string& Object::getType() const { return m_type; }
 void Object::setType(std::string type) { m_type = std::move(type); }
 void Object::setPosition(Vec2 position) {
     m_position = position;

@@ -27,7 +27,7 @@ public:
     virtual int draw();
 
     int getId() const { return m_id; }
-    std::string getType() const;
+    const std::string& getType() const;
     void setType(std::string type);
     Vec2 getPosition() const { return m_position; }
     // Places the object at once, with no collision test; WorldManager::moveTo is the checked move.
