@@ -194,7 +194,9 @@ TEST_F(PlayTest, AParkedSharkFacesItsWayAndLosesTheGame) {
         [&](const sf::Image& shot) { return game->hasExited() || countPixels(shot, RED, 300, 200, 1620, 880) > 3000; },
         seconds(300));
     EXPECT_TRUE(lost) << "the game did not end";
-    EXPECT_EQ(countPixels(lastShot, GREEN, 300, 200, 1620, 880), 0) << "not the winning screen";
+    // A green fish may still swim by in the frame the screen was read; the winning picture
+    // would be thousands of green pixels.
+    EXPECT_LT(countPixels(lastShot, GREEN, 300, 200, 1620, 880), 1000) << "not the winning screen";
     EXPECT_EQ(game->waitForExit(seconds(60)), 0);
 
     const int slowFrames = game->logCountStartingWith("WARNING: Frame took too long!");
