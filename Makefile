@@ -22,10 +22,16 @@ define install_missing
 	fi
 endef
 
-.PHONY: play test build unit-tests window-tests e2e-tests bench screenshots sounds deps-play deps-test clean
+.PHONY: play test build build-game unit-tests window-tests e2e-tests bench screenshots sounds deps-play deps-test clean
 
-play: deps-play build
+play: deps-play build-game
 	./$(BUILD_DIR)/game/sharktank
+
+# Only what playing needs: the engine, the game and its program; no test package is required.
+build-game:
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_EXAMPLES=OFF -DMORVANE_BUILD_BENCHMARKS=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target sharktank
 
 test: deps-test unit-tests window-tests e2e-tests
 
@@ -36,12 +42,13 @@ deps-test:
 	$(call install_missing,$(TEST_PACKAGES))
 
 build:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DMORVANE_BUILD_TESTS=ON -DMORVANE_BUILD_EXAMPLES=ON -DMORVANE_BUILD_BENCHMARKS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Unit tests run with AddressSanitizer, UndefinedBehaviorSanitizer and leak checking.
 unit-tests:
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON -DMORVANE_BUILD_TESTS=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ctest -L unit -j $(JOBS) --output-on-failure
 

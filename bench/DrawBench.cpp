@@ -4,13 +4,13 @@
 // The drawing figures need an X server; without one only the world figures are printed.
 // Runs in a fresh temporary directory, so its log and font link never land where it is started.
 
-#include "Color.h"
-#include "Constants.h"
-#include "DisplayManager.h"
-#include "EventOut.h"
-#include "LogManager.h"
-#include "Object.h"
-#include "WorldManager.h"
+#include <morvane/display/Color.h>
+#include <morvane/core/Constants.h>
+#include <morvane/display/DisplayManager.h>
+#include <morvane/world/EventOut.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/world/Object.h>
+#include <morvane/world/WorldManager.h>
 
 #include <SFML/Graphics.hpp>
 #include <SFML/OpenGL.hpp>

@@ -1,5 +1,5 @@
 // A ball that bounces between two walls: the smallest complete Morvane program.
-#include "Morvane.h"
+#include <morvane/Morvane.h>
 
 class Ball : public mv::Object {
 public:

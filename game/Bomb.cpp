@@ -2,9 +2,9 @@
 
 #include "Game.h"
 
-#include "Constants.h"
-#include "EventCollision.h"
-#include "WorldManager.h"
+#include <morvane/core/Constants.h>
+#include <morvane/world/EventCollision.h>
+#include <morvane/world/WorldManager.h>
 
 namespace {
 

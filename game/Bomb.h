@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_BOMB_H
 #define SHARKGAME_BOMB_H
 
-#include "Object.h"
+#include <morvane/world/Object.h>
 
 namespace mv {
 class EventCollision;

@@ -2,10 +2,10 @@
 
 #include "Pearl.h"
 
-#include "Constants.h"
-#include "Event.h"
-#include "Sprite.h"
-#include "WorldManager.h"
+#include <morvane/core/Constants.h>
+#include <morvane/world/Event.h>
+#include <morvane/resources/Sprite.h>
+#include <morvane/world/WorldManager.h>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_CLAM_H
 #define SHARKGAME_CLAM_H
 
-#include "Object.h"
+#include <morvane/world/Object.h>
 
 // Lies on the floor of the tank and opens every 900 steps; each opening yields one pearl.
 class Clam : public mv::Object {

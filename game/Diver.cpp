@@ -3,11 +3,11 @@
 #include "Game.h"
 #include "GameOver.h"
 
-#include "Constants.h"
-#include "DisplayManager.h"
-#include "EventCollision.h"
-#include "LogManager.h"
-#include "WorldManager.h"
+#include <morvane/core/Constants.h>
+#include <morvane/display/DisplayManager.h>
+#include <morvane/world/EventCollision.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/world/WorldManager.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_DIVER_H
 #define SHARKGAME_DIVER_H
 
-#include "Object.h"
+#include <morvane/world/Object.h>
 
 namespace mv {
 class EventCollision;

@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_FISH_H
 #define SHARKGAME_FISH_H
 
-#include "Object.h"
+#include <morvane/world/Object.h>
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "GameStart.h"
 #include "Star.h"
 
-#include "ResourceManager.h"
-#include "WorldManager.h"
+#include <morvane/resources/ResourceManager.h>
+#include <morvane/world/WorldManager.h>
 
 #include <cstdlib>
 

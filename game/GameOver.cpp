@@ -4,11 +4,11 @@
 #include "Fish.h"
 #include "Game.h"
 
-#include "Constants.h"
-#include "Event.h"
-#include "GameManager.h"
-#include "Sprite.h"
-#include "WorldManager.h"
+#include <morvane/core/Constants.h>
+#include <morvane/world/Event.h>
+#include <morvane/core/GameManager.h>
+#include <morvane/resources/Sprite.h>
+#include <morvane/world/WorldManager.h>
 
 GameOver::GameOver(bool won) : m_stepsLeft(0) {
     setType("GameOver");

@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_GAMEOVER_H
 #define SHARKGAME_GAMEOVER_H
 
-#include "ViewObject.h"
+#include <morvane/display/ViewObject.h>
 
 // The end screen of a won or a lost game. It keeps the tank clear of fish and bombs while it is
 // shown, stays for a time set by its picture, and its removal ends the program.

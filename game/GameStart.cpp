@@ -7,13 +7,13 @@
 #include "Shark.h"
 #include "Starfish.h"
 
-#include "Constants.h"
-#include "EventKeyboard.h"
-#include "GameManager.h"
-#include "Music.h"
-#include "ResourceManager.h"
-#include "Sprite.h"
-#include "WorldManager.h"
+#include <morvane/core/Constants.h>
+#include <morvane/world/EventKeyboard.h>
+#include <morvane/core/GameManager.h>
+#include <morvane/audio/Music.h>
+#include <morvane/resources/ResourceManager.h>
+#include <morvane/resources/Sprite.h>
+#include <morvane/world/WorldManager.h>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_GAMESTART_H
 #define SHARKGAME_GAMESTART_H
 
-#include "ViewObject.h"
+#include <morvane/display/ViewObject.h>
 
 // The title screen: shows the title picture, starts the background music and waits for a key.
 // Q quits; P plays the jaw animation, and its last frame begins the game.

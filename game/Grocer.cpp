@@ -3,9 +3,9 @@
 #include "Fish.h"
 #include "Game.h"
 
-#include "Constants.h"
-#include "Event.h"
-#include "LogManager.h"
+#include <morvane/core/Constants.h>
+#include <morvane/world/Event.h>
+#include <morvane/core/LogManager.h>
 
 #include <new>
 

@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_GROCER_H
 #define SHARKGAME_GROCER_H
 
-#include "Object.h"
+#include <morvane/world/Object.h>
 
 // Stocks the tank: an invisible object that puts a new fish into the world every 11 steps.
 class Grocer : public mv::Object {

@@ -2,7 +2,7 @@
 
 #include "Game.h"
 
-#include "Color.h"
+#include <morvane/display/Color.h>
 
 Life::Life() {
     setType("Life");

@@ -2,11 +2,11 @@
 
 #include "Game.h"
 
-#include "Constants.h"
-#include "EventCollision.h"
-#include "LogManager.h"
-#include "Sprite.h"
-#include "WorldManager.h"
+#include <morvane/core/Constants.h>
+#include <morvane/world/EventCollision.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/resources/Sprite.h>
+#include <morvane/world/WorldManager.h>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_PEARL_H
 #define SHARKGAME_PEARL_H
 
-#include "Object.h"
+#include <morvane/world/Object.h>
 
 namespace mv {
 class EventCollision;

@@ -2,7 +2,7 @@
 
 #include "Game.h"
 
-#include "Color.h"
+#include <morvane/display/Color.h>
 
 Points::Points() {
     setType(POINTS_STRING);

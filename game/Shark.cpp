@@ -7,13 +7,13 @@
 #include "Life.h"
 #include "Points.h"
 
-#include "Constants.h"
-#include "EventCollision.h"
-#include "EventMouse.h"
-#include "EventView.h"
-#include "LogManager.h"
-#include "Sprite.h"
-#include "WorldManager.h"
+#include <morvane/core/Constants.h>
+#include <morvane/world/EventCollision.h>
+#include <morvane/world/EventMouse.h>
+#include <morvane/world/EventView.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/resources/Sprite.h>
+#include <morvane/world/WorldManager.h>
 
 namespace {
 

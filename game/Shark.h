@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_SHARK_H
 #define SHARKGAME_SHARK_H
 
-#include "Object.h"
+#include <morvane/world/Object.h>
 
 #include <string>
 

@@ -2,11 +2,11 @@
 
 #include "Game.h"
 
-#include "Color.h"
-#include "Constants.h"
-#include "DisplayManager.h"
-#include "Event.h"
-#include "WorldManager.h"
+#include <morvane/display/Color.h>
+#include <morvane/core/Constants.h>
+#include <morvane/display/DisplayManager.h>
+#include <morvane/world/Event.h>
+#include <morvane/world/WorldManager.h>
 
 Star::Star() {
     setType("Star");

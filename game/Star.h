@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_STAR_H
 #define SHARKGAME_STAR_H
 
-#include "Object.h"
+#include <morvane/world/Object.h>
 
 // Background scenery: a blue o rising from the floor again and again, behind everything else.
 class Star : public mv::Object {

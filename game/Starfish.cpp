@@ -2,11 +2,11 @@
 
 #include "Game.h"
 
-#include "Color.h"
-#include "Constants.h"
-#include "DisplayManager.h"
-#include "EventCollision.h"
-#include "WorldManager.h"
+#include <morvane/display/Color.h>
+#include <morvane/core/Constants.h>
+#include <morvane/display/DisplayManager.h>
+#include <morvane/world/EventCollision.h>
+#include <morvane/world/WorldManager.h>
 
 Starfish::Starfish() {
     setType("Starfish");

@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_STARFISH_H
 #define SHARKGAME_STARFISH_H
 
-#include "Object.h"
+#include <morvane/world/Object.h>
 
 namespace mv {
 class EventCollision;

@@ -1,7 +1,7 @@
 #include "Game.h"
 
-#include "GameManager.h"
-#include "LogManager.h"
+#include <morvane/core/GameManager.h>
+#include <morvane/core/LogManager.h>
 
 int main() {
     mv::GameManager& game = mv::GameManager::getInstance();

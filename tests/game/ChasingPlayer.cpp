@@ -6,8 +6,8 @@
 #include "Shark.h"
 #include "WorldQuery.h"
 
-#include "ResourceManager.h"
-#include "Sprite.h"
+#include <morvane/resources/ResourceManager.h>
+#include <morvane/resources/Sprite.h>
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 
 #include "GameDriver.h"
 
-#include "Rect.h"
-#include "Vec2.h"
+#include <morvane/core/Rect.h>
+#include <morvane/core/Vec2.h>
 
 #include <vector>
 

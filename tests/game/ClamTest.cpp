@@ -6,7 +6,7 @@
 
 #include "TestFiles.h"
 
-#include "EventStep.h"
+#include <morvane/world/EventStep.h>
 
 #include <gtest/gtest.h>
 

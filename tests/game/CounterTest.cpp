@@ -10,11 +10,11 @@
 
 #include "TestFiles.h"
 
-#include "Color.h"
-#include "EventView.h"
-#include "ResourceManager.h"
-#include "Sound.h"
-#include "WorldManager.h"
+#include <morvane/display/Color.h>
+#include <morvane/world/EventView.h>
+#include <morvane/resources/ResourceManager.h>
+#include <morvane/audio/Sound.h>
+#include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>
 

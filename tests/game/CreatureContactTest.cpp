@@ -9,7 +9,7 @@
 
 #include "TestFiles.h"
 
-#include "EventCollision.h"
+#include <morvane/world/EventCollision.h>
 
 #include <gtest/gtest.h>
 

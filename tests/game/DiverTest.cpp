@@ -6,8 +6,8 @@
 
 #include "TestFiles.h"
 
-#include "ResourceManager.h"
-#include "Sound.h"
+#include <morvane/resources/ResourceManager.h>
+#include <morvane/audio/Sound.h>
 
 #include <gtest/gtest.h>
 

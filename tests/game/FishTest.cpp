@@ -7,8 +7,8 @@
 
 #include "TestFiles.h"
 
-#include "EventCollision.h"
-#include "EventStep.h"
+#include <morvane/world/EventCollision.h>
+#include <morvane/world/EventStep.h>
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "Game.h"
 #include "TestFiles.h"
 
-#include "EventKeyboard.h"
-#include "EventMouse.h"
-#include "GameManager.h"
-#include "LogManager.h"
-#include "WorldManager.h"
+#include <morvane/world/EventKeyboard.h>
+#include <morvane/world/EventMouse.h>
+#include <morvane/core/GameManager.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/world/WorldManager.h>
 
 #include <filesystem>
 #include <string>

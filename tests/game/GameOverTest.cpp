@@ -9,10 +9,10 @@
 
 #include "TestFiles.h"
 
-#include "DisplayManager.h"
-#include "DrawnCell.h"
-#include "ResourceManager.h"
-#include "Sound.h"
+#include <morvane/display/DisplayManager.h>
+#include <morvane/display/DrawnCell.h>
+#include <morvane/resources/ResourceManager.h>
+#include <morvane/audio/Sound.h>
 
 #include <gtest/gtest.h>
 

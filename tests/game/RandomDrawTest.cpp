@@ -9,7 +9,7 @@
 #include "Star.h"
 #include "Starfish.h"
 
-#include "EventStep.h"
+#include <morvane/world/EventStep.h>
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 
 #include "TestFiles.h"
 
-#include "Music.h"
-#include "ResourceManager.h"
+#include <morvane/audio/Music.h>
+#include <morvane/resources/ResourceManager.h>
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "Shark.h"
 #include "Starfish.h"
 
-#include "EventCollision.h"
-#include "WorldManager.h"
+#include <morvane/world/EventCollision.h>
+#include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 
 #include "TestFiles.h"
 
-#include "EventCollision.h"
-#include "ResourceManager.h"
-#include "Sound.h"
+#include <morvane/world/EventCollision.h>
+#include <morvane/resources/ResourceManager.h>
+#include <morvane/audio/Sound.h>
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "Star.h"
 #include "Starfish.h"
 
-#include "Color.h"
-#include "DisplayManager.h"
-#include "DrawnCell.h"
+#include <morvane/display/Color.h>
+#include <morvane/display/DisplayManager.h>
+#include <morvane/display/DrawnCell.h>
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 
 #include "TestFiles.h"
 
-#include "DisplayManager.h"
-#include "DrawnCell.h"
-#include "Music.h"
-#include "ResourceManager.h"
+#include <morvane/display/DisplayManager.h>
+#include <morvane/display/DrawnCell.h>
+#include <morvane/audio/Music.h>
+#include <morvane/resources/ResourceManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #ifndef SHARKGAME_TESTS_WORLDQUERY_H
 #define SHARKGAME_TESTS_WORLDQUERY_H
 
-#include "Object.h"
-#include "ObjectArray.h"
-#include "Sprite.h"
-#include "WorldManager.h"
+#include <morvane/world/Object.h>
+#include <morvane/world/ObjectArray.h>
+#include <morvane/resources/Sprite.h>
+#include <morvane/world/WorldManager.h>
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #ifndef MORVANE_TESTS_EVENT_RECORDER_H
 #define MORVANE_TESTS_EVENT_RECORDER_H
 
-#include "Constants.h"
-#include "EventKeyboard.h"
-#include "EventMouse.h"
-#include "Object.h"
+#include <morvane/core/Constants.h>
+#include <morvane/world/EventKeyboard.h>
+#include <morvane/world/EventMouse.h>
+#include <morvane/world/Object.h>
 #include "TestFiles.h"
 
 #include <string>

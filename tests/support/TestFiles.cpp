@@ -1,7 +1,7 @@
 #include "TestFiles.h"
 
-#include "LogManager.h"
-#include "ResourceManager.h"
+#include <morvane/core/LogManager.h>
+#include <morvane/resources/ResourceManager.h>
 
 #include <algorithm>
 #include <fstream>

@@ -1,7 +1,7 @@
-#include "GameManager.h"
-#include "Object.h"
-#include "ObjectArray.h"
-#include "WorldManager.h"
+#include <morvane/core/GameManager.h>
+#include <morvane/world/Object.h>
+#include <morvane/world/ObjectArray.h>
+#include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Constants.h"
-#include "GameManager.h"
-#include "WorldManager.h"
+#include <morvane/core/Constants.h>
+#include <morvane/core/GameManager.h>
+#include <morvane/world/WorldManager.h>
 #include "WorldTestObjects.h"
 
 #include <gtest/gtest.h>

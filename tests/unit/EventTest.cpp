@@ -1,11 +1,11 @@
-#include "Constants.h"
-#include "Event.h"
-#include "EventCollision.h"
-#include "EventKeyboard.h"
-#include "EventMouse.h"
-#include "EventOut.h"
-#include "EventStep.h"
-#include "EventView.h"
+#include <morvane/core/Constants.h>
+#include <morvane/world/Event.h>
+#include <morvane/world/EventCollision.h>
+#include <morvane/world/EventKeyboard.h>
+#include <morvane/world/EventMouse.h>
+#include <morvane/world/EventOut.h>
+#include <morvane/world/EventStep.h>
+#include <morvane/world/EventView.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "Constants.h"
-#include "EventStep.h"
-#include "FrameClock.h"
-#include "FramePacing.h"
-#include "GameManager.h"
-#include "LogManager.h"
-#include "Object.h"
+#include <morvane/core/Constants.h>
+#include <morvane/world/EventStep.h>
+#include <morvane/core/FrameClock.h>
+#include <morvane/core/FramePacing.h>
+#include <morvane/core/GameManager.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/world/Object.h>
 #include "TestFiles.h"
-#include "WorldManager.h"
+#include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "GlyphCoverage.h"
+#include <morvane/display/GlyphCoverage.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "GameManager.h"
-#include "InputManager.h"
-#include "LogManager.h"
-#include "WorldManager.h"
+#include <morvane/core/GameManager.h>
+#include <morvane/input/InputManager.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/world/WorldManager.h>
 
 #include "EventRecorder.h"
 #include "TestFiles.h"

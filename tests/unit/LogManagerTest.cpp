@@ -1,5 +1,5 @@
-#include "LogManager.h"
-#include "Manager.h"
+#include <morvane/core/LogManager.h>
+#include <morvane/core/Manager.h>
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "Constants.h"
-#include "LogManager.h"
-#include "Object.h"
-#include "ResourceManager.h"
+#include <morvane/core/Constants.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/world/Object.h>
+#include <morvane/resources/ResourceManager.h>
 #include "TestFiles.h"
-#include "WorldManager.h"
+#include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>
 

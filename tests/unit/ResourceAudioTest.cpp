@@ -1,7 +1,7 @@
-#include "LogManager.h"
-#include "Music.h"
-#include "ResourceManager.h"
-#include "Sound.h"
+#include <morvane/core/LogManager.h>
+#include <morvane/audio/Music.h>
+#include <morvane/resources/ResourceManager.h>
+#include <morvane/audio/Sound.h>
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "Animation.h"
-#include "Color.h"
-#include "DisplayManager.h"
-#include "LogManager.h"
-#include "ResourceManager.h"
-#include "Sprite.h"
+#include <morvane/resources/Animation.h>
+#include <morvane/display/Color.h>
+#include <morvane/display/DisplayManager.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/resources/ResourceManager.h>
+#include <morvane/resources/Sprite.h>
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "Color.h"
-#include "Constants.h"
-#include "DisplayManager.h"
-#include "EventStep.h"
-#include "EventView.h"
-#include "LogManager.h"
-#include "ViewObject.h"
-#include "WorldManager.h"
+#include <morvane/display/Color.h>
+#include <morvane/core/Constants.h>
+#include <morvane/display/DisplayManager.h>
+#include <morvane/world/EventStep.h>
+#include <morvane/world/EventView.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/display/ViewObject.h>
+#include <morvane/world/WorldManager.h>
 
 #include "TestFiles.h"
 

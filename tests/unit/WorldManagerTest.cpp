@@ -1,9 +1,9 @@
-#include "Constants.h"
-#include "EventStep.h"
-#include "GameManager.h"
-#include "LogManager.h"
-#include "ViewObject.h"
-#include "WorldManager.h"
+#include <morvane/core/Constants.h>
+#include <morvane/world/EventStep.h>
+#include <morvane/core/GameManager.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/display/ViewObject.h>
+#include <morvane/world/WorldManager.h>
 #include "WorldTestObjects.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 
 #include "WindowTestSupport.h"
 
-#include "DisplayManager.h"
-#include "LogManager.h"
-#include "WorldManager.h"
+#include <morvane/display/DisplayManager.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 
 #include "WindowTestSupport.h"
 
-#include "Color.h"
-#include "DisplayManager.h"
-#include "LogManager.h"
-#include "WorldManager.h"
+#include <morvane/display/Color.h>
+#include <morvane/display/DisplayManager.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>
 

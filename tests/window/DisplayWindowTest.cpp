@@ -3,12 +3,12 @@
 
 #include "WindowTestSupport.h"
 
-#include "Color.h"
-#include "DisplayManager.h"
-#include "InputManager.h"
-#include "LogManager.h"
+#include <morvane/display/Color.h>
+#include <morvane/display/DisplayManager.h>
+#include <morvane/input/InputManager.h>
+#include <morvane/core/LogManager.h>
 #include "TestFiles.h"
-#include "WorldManager.h"
+#include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -6,15 +6,15 @@
 
 #include "EventRecorder.h"
 
-#include "Constants.h"
-#include "DisplayManager.h"
-#include "EventKeyboard.h"
-#include "EventMouse.h"
-#include "GameManager.h"
-#include "LogManager.h"
-#include "Object.h"
+#include <morvane/core/Constants.h>
+#include <morvane/display/DisplayManager.h>
+#include <morvane/world/EventKeyboard.h>
+#include <morvane/world/EventMouse.h>
+#include <morvane/core/GameManager.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/world/Object.h>
 #include "TestFiles.h"
-#include "WorldManager.h"
+#include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "XPixels.h"
 
-#include "DisplayManager.h"
+#include <morvane/display/DisplayManager.h>
 #include "TestFiles.h"
 
 #include <X11/Xatom.h>

@@ -1,0 +1,43 @@
+# Install rules: the static library, its headers, a CMake package and a pkg-config file, laid out as
+#   lib/libmorvane.a
+#   include/morvane/...                     (Morvane.h, Version.h and one folder per module)
+#   lib/cmake/Morvane/MorvaneConfig.cmake   (with its version file and exported targets)
+#   lib/pkgconfig/morvane.pc
+include(CMakePackageConfigHelpers)
+
+option(MORVANE_INSTALL "Generate the engine's install rules" ON)
+if(NOT MORVANE_INSTALL)
+    return()
+endif()
+
+set(MORVANE_CMAKE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Morvane)
+
+install(TARGETS morvane EXPORT MorvaneTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/morvane
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    FILES_MATCHING PATTERN "*.h")
+install(FILES ${MORVANE_GENERATED_INCLUDE_DIR}/morvane/Version.h
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/morvane)
+
+install(EXPORT MorvaneTargets
+    NAMESPACE Morvane::
+    DESTINATION ${MORVANE_CMAKE_PACKAGE_DIR})
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/MorvaneConfig.cmake.in
+    ${CMAKE_CURRENT_BINARY_DIR}/MorvaneConfig.cmake
+    INSTALL_DESTINATION ${MORVANE_CMAKE_PACKAGE_DIR})
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/MorvaneConfigVersion.cmake
+    VERSION ${Morvane_VERSION}
+    COMPATIBILITY SameMajorVersion)
+install(FILES
+    ${CMAKE_CURRENT_BINARY_DIR}/MorvaneConfig.cmake
+    ${CMAKE_CURRENT_BINARY_DIR}/MorvaneConfigVersion.cmake
+    DESTINATION ${MORVANE_CMAKE_PACKAGE_DIR})
+
+# The .pc file finds the prefix from its own place, so the install can be moved.
+file(RELATIVE_PATH MORVANE_PC_TO_PREFIX
+    /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/morvane.pc.in ${CMAKE_CURRENT_BINARY_DIR}/morvane.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/morvane.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,47 @@
+#ifndef MORVANE_GAMEMANAGER_H
+#define MORVANE_GAMEMANAGER_H
+
+#include <morvane/core/FrameClock.h>
+#include <morvane/core/Manager.h>
+
+namespace mv {
+
+// Starts the engine's services and runs the fixed-rate frame loop until the quit flag is set.
+class GameManager : public Manager {
+public:
+    static GameManager& getInstance();
+    ~GameManager() override;
+
+    // Starts the log, the display, the world's extent, input and resources; never fails.
+    int startUp() override;
+    // Sets the quit flag and closes the log.
+    void shutDown() override;
+
+    void setQuit(bool quit = true);
+    bool getQuit() const;
+    int getFramePeriod() const;
+
+    // Frames until the quit flag is set, each followed by the sleep that keeps the frame rate.
+    void run();
+    // The work of one frame without the timing: step, input, update, draw, show.
+    void runFrame();
+    // Steps run so far in this run; the next step event carries this number.
+    int getStepCount() const;
+    void setStepCount(int stepCount);
+
+    // Replaces the frame loop's time source; null restores the steady clock.
+    void setFrameClock(FrameClock* clock);
+
+private:
+    GameManager();
+
+    bool m_quit;
+    int m_framePeriod;
+    int m_stepCount;
+    SteadyFrameClock m_steadyClock;
+    FrameClock* m_clock;
+};
+
+} // namespace mv
+
+#endif

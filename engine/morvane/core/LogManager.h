@@ -1,0 +1,38 @@
+#ifndef MORVANE_LOGMANAGER_H
+#define MORVANE_LOGMANAGER_H
+
+#include <morvane/core/Manager.h>
+
+#include <cstdio>
+
+namespace mv {
+
+// Writes one undecorated line per message to LOG_FILE in the working directory.
+class LogManager : public Manager {
+public:
+    static constexpr int MAX_MESSAGE_LENGTH = 1023;
+
+    static LogManager& getInstance();
+    ~LogManager() override;
+
+    // Opens (and empties) the log file; a second call while it is open keeps the file.
+    int startUp() override;
+    void shutDown() override;
+
+    void setAutoFlush(bool autoFlush);
+    bool getAutoFlush() const;
+
+    // printf-style. Cuts the text at MAX_MESSAGE_LENGTH characters and ends it with one newline.
+    // Returns the characters written, or -1 when no log file is open.
+    int logMessage(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+private:
+    LogManager();
+
+    bool m_autoFlush;
+    std::FILE* m_file;
+};
+
+} // namespace mv
+
+#endif

@@ -1,0 +1,17 @@
+#include <morvane/core/Vec2.h>
+
+#include <cmath>
+
+namespace mv {
+
+float Vec2::getLength() const { return std::sqrt(m_x * m_x + m_y * m_y); }
+
+void Vec2::normalize() {
+    const float length = getLength();
+    if (length > 0) {
+        m_x /= length;
+        m_y /= length;
+    }
+}
+
+} // namespace mv

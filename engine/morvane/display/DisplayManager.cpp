@@ -1,0 +1,192 @@
+#include <morvane/display/DisplayManager.h>
+
+#include <morvane/display/Color.h>
+#include <morvane/core/Constants.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/world/WorldManager.h>
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+
+namespace mv {
+
+namespace {
+
+// SFML aborts the process when it cannot reach an X server, so ask first.
+bool displayServerAvailable() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XCloseDisplay(display);
+    return true;
+}
+
+} // namespace
+
+DisplayManager::DisplayManager()
+    : m_font(),
+      m_window(),
+      m_widthPixels(WINDOW_WIDTH_PIXELS),
+      m_heightPixels(WINDOW_HEIGHT_PIXELS),
+      m_columns(WINDOW_COLUMNS),
+      m_rows(WINDOW_ROWS),
+      m_drawMode(BATCHED),
+      m_batch(),
+      m_pendingDrawCalls(0),
+      m_pendingQuads(0),
+      m_lastDrawCalls(0),
+      m_lastQuads(0),
+      m_text(),
+      m_background(),
+      m_recorder(nullptr) {
+    setType("DisplayManager");
+}
+
+DisplayManager::~DisplayManager() = default;
+
+DisplayManager& DisplayManager::getInstance() {
+    static DisplayManager instance;
+    return instance;
+}
+
+unsigned int DisplayManager::getCharacterSize() const {
+    const float width = static_cast<float>(m_widthPixels) / static_cast<float>(m_columns);
+    const float height = static_cast<float>(m_heightPixels) / static_cast<float>(m_rows);
+    return static_cast<unsigned int>(2 * std::min(width, height));
+}
+
+int DisplayManager::startUp() {
+    LogManager& log = LogManager::getInstance();
+    if (m_window) {
+        log.logMessage("DisplayManager::startUp(): DisplayManager is already start up.");
+        return 0;
+    }
+    if (displayServerAvailable()) {
+        const sf::VideoMode mode(static_cast<unsigned int>(m_widthPixels), static_cast<unsigned int>(m_heightPixels), 32);
+        m_window.reset(new sf::RenderWindow(mode, sf::String(WINDOW_TITLE), sf::Style::Titlebar));
+        if (!m_window->isOpen())
+            m_window.reset();
+    }
+    if (!m_window) {
+        log.logMessage("DisplayManager::startUp(): Failed to create window.");
+        return -1;
+    }
+    // SFML 2.5 centres new windows using the screen's width for both axes, which pushes a
+    // full-height window off the bottom of the screen.
+    m_window->setPosition(sf::Vector2i(0, 0));
+    m_window->setMouseCursorVisible(false);
+    m_window->setKeyRepeatEnabled(false);
+    m_window->setVerticalSyncEnabled(true);
+    m_window->clear(sf::Color::Black);
+
+    if (!m_font.loadFromFile(FONT_FILE)) {
+        log.logMessage("DisplayManager::startUp(): Failed to load font.");
+        return -1;
+    }
+    const unsigned int size = getCharacterSize();
+    m_batch.setFont(&m_font, size);
+    m_batch.setScreenSize(static_cast<unsigned int>(m_widthPixels), static_cast<unsigned int>(m_heightPixels));
+    m_text.setFont(m_font);
+    m_text.setCharacterSize(size);
+    m_text.setStyle(sf::Text::Bold);
+    m_background.setSize(sf::Vector2f(cellWidth(), cellHeight()));
+    m_background.setFillColor(sf::Color::Black);
+    setStarted(true);
+    return 0;
+}
+
+void DisplayManager::shutDown() {
+    if (!m_window)
+        return;
+    m_window->close();
+    m_window.reset();
+    m_batch.clear();
+    setStarted(false);
+}
+
+int DisplayManager::drawChar(Vec2 worldPosition, char character, int color) {
+    if (m_recorder)
+        m_recorder->push_back(DrawnCell{worldPosition, character, color});
+    if (!m_window)
+        return -1;
+    const Vec2 corner = WorldManager::getInstance().getViewRect().getTopLeft();
+    const float width = cellWidth();
+    const float height = cellHeight();
+    const float x = width * (worldPosition.getX() - corner.getX());
+    const float y = height * (worldPosition.getY() - corner.getY());
+    const float backgroundLeft = x - width / 10;
+    const float backgroundTop = y + height / 5;
+
+    if (m_drawMode == BATCHED) {
+        m_batch.addCell(x, y, character, toScreenColor(color), backgroundLeft, backgroundTop, width, height);
+        return 0;
+    }
+    m_background.setPosition(backgroundLeft, backgroundTop);
+    m_window->draw(m_background);
+    m_text.setString(sf::String(std::string(1, character)));
+    m_text.setFillColor(toScreenColor(color));
+    m_text.setPosition(x, y);
+    m_window->draw(m_text);
+    m_pendingDrawCalls += 2;
+    return 0;
+}
+
+void DisplayManager::flushCells() {
+    if (!m_window)
+        return;
+    m_pendingQuads += m_batch.getQuadCount();
+    m_pendingDrawCalls += m_batch.draw(*m_window);
+    m_batch.clear();
+}
+
+void DisplayManager::presentFrame() {
+    if (!m_window)
+        return;
+    flushCells();
+    m_lastDrawCalls = m_pendingDrawCalls;
+    m_pendingDrawCalls = 0;
+    m_lastQuads = m_pendingQuads;
+    m_pendingQuads = 0;
+    m_window->display();
+    m_window->clear(sf::Color::Black);
+}
+
+int DisplayManager::getColumns() const { return m_columns; }
+int DisplayManager::getRows() const { return m_rows; }
+int DisplayManager::getWidthPixels() const { return m_widthPixels; }
+int DisplayManager::getHeightPixels() const { return m_heightPixels; }
+sf::RenderWindow* DisplayManager::getWindow() const { return m_window.get(); }
+void DisplayManager::setDrawMode(DrawMode mode) {
+    flushCells();
+    m_drawMode = mode;
+}
+void DisplayManager::setCellRecorder(std::vector<DrawnCell>* recorder) { m_recorder = recorder; }
+DrawMode DisplayManager::getDrawMode() const { return m_drawMode; }
+int DisplayManager::getDrawCallCount() const { return m_lastDrawCalls; }
+int DisplayManager::getQuadCount() const { return m_lastQuads; }
+
+float cellWidth() {
+    const DisplayManager& display = DisplayManager::getInstance();
+    return static_cast<float>(display.getWidthPixels()) / static_cast<float>(display.getColumns());
+}
+
+float cellHeight() {
+    const DisplayManager& display = DisplayManager::getInstance();
+    return static_cast<float>(display.getHeightPixels()) / static_cast<float>(display.getRows());
+}
+
+sf::Color toScreenColor(int color) {
+    switch (color) {
+        case BLACK: return sf::Color(0, 0, 0);
+        case RED: return sf::Color(255, 0, 0);
+        case GREEN: return sf::Color(0, 255, 0);
+        case YELLOW: return sf::Color(255, 255, 0);
+        case BLUE: return sf::Color(0, 0, 255);
+        case MAGENTA: return sf::Color(255, 0, 255);
+        case CYAN: return sf::Color(0, 255, 255);
+        default: return sf::Color(255, 255, 255);
+    }
+}
+
+} // namespace mv

@@ -1,0 +1,97 @@
+#ifndef MORVANE_DISPLAYMANAGER_H
+#define MORVANE_DISPLAYMANAGER_H
+
+#include <morvane/display/CellBatch.h>
+#include <morvane/display/DrawnCell.h>
+#include <morvane/core/Manager.h>
+#include <morvane/core/Vec2.h>
+
+#include <SFML/Graphics.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace mv {
+
+constexpr int WINDOW_WIDTH_PIXELS = 1920;
+constexpr int WINDOW_HEIGHT_PIXELS = 1080;
+constexpr int WINDOW_COLUMNS = 160;
+constexpr int WINDOW_ROWS = 48;
+
+// How drawChar reaches the screen. BATCHED collects the frame's cells and draws them in one call
+// from presentFrame; PER_CELL draws a rectangle and a text object at once for every cell, the
+// plain way, kept as the reference the batch is checked against.
+enum DrawMode {
+    BATCHED = 0,
+    PER_CELL = 1,
+};
+
+// Owns the window and paints the world as a grid of coloured characters.
+class DisplayManager : public Manager {
+public:
+    static DisplayManager& getInstance();
+    ~DisplayManager() override;
+
+    // Opens the window and loads the font; -1 when either fails (the window stays open without
+    // the font). Without an X display the window is not attempted.
+    int startUp() override;
+    void shutDown() override;
+
+    // Paints one cell at a world position: a black background, then the bold character.
+    // Returns -1 when there is no window.
+    int drawChar(Vec2 worldPosition, char character, int color);
+    // Shows what was drawn since the last call, then clears to black.
+    void presentFrame();
+
+    int getColumns() const;
+    int getRows() const;
+    int getWidthPixels() const;
+    int getHeightPixels() const;
+    sf::RenderWindow* getWindow() const;
+    unsigned int getCharacterSize() const;
+
+    void setDrawMode(DrawMode mode);
+    DrawMode getDrawMode() const;
+    // Draw calls issued for the last frame shown.
+    int getDrawCallCount() const;
+    // Quads collected for the last frame shown (BATCHED only).
+    int getQuadCount() const;
+    // Puts the cells drawn so far this frame into the back buffer without showing it, so that a
+    // caller can read the frame; presentFrame does this itself.
+    void flushCells();
+
+    // Appends every later drawChar call to the list, window or not (null stops it). Lets tests
+    // and tools see what objects draw without reading pixels.
+    void setCellRecorder(std::vector<DrawnCell>* recorder);
+
+private:
+    DisplayManager();
+
+    sf::Font m_font;
+    std::unique_ptr<sf::RenderWindow> m_window;
+    int m_widthPixels;
+    int m_heightPixels;
+    int m_columns;
+    int m_rows;
+    DrawMode m_drawMode;
+    CellBatch m_batch;
+    int m_pendingDrawCalls;
+    int m_pendingQuads;
+    int m_lastDrawCalls;
+    int m_lastQuads;
+    // Reused by the per-cell path so that it does not build objects per call.
+    sf::Text m_text;
+    sf::RectangleShape m_background;
+    std::vector<DrawnCell>* m_recorder;
+};
+
+// The size of one cell in pixels, from the display's window size and grid.
+float cellWidth();
+float cellHeight();
+
+// The screen colour of a Color value; anything outside BLACK to WHITE is white.
+sf::Color toScreenColor(int color);
+
+} // namespace mv
+
+#endif

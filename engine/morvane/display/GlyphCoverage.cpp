@@ -1,0 +1,109 @@
+#include <morvane/display/GlyphCoverage.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mv {
+
+GlyphCoverage::GlyphCoverage() : m_columns(0), m_rows(0), m_buckets(), m_quads(), m_usedBuckets() {}
+
+void GlyphCoverage::setScreenSize(unsigned int width, unsigned int height) {
+    m_columns = static_cast<int>((width + BUCKET_PIXELS - 1) / BUCKET_PIXELS);
+    m_rows = static_cast<int>((height + BUCKET_PIXELS - 1) / BUCKET_PIXELS);
+    m_buckets.assign(static_cast<std::size_t>(m_columns * m_rows), Bucket{0, false, {}});
+    m_quads.clear();
+    m_usedBuckets.clear();
+}
+
+void GlyphCoverage::clear() {
+    for (int index : m_usedBuckets) {
+        m_buckets[static_cast<std::size_t>(index)].count = 0;
+        m_buckets[static_cast<std::size_t>(index)].overflowed = false;
+    }
+    m_usedBuckets.clear();
+    m_quads.clear();
+}
+
+bool GlyphCoverage::bucketRange(const sf::FloatRect& area, int& left, int& top, int& right, int& bottom) const {
+    left = static_cast<int>(std::floor((area.left - SLACK) / BUCKET_PIXELS));
+    top = static_cast<int>(std::floor((area.top - SLACK) / BUCKET_PIXELS));
+    right = static_cast<int>(std::floor((area.left + area.width + SLACK) / BUCKET_PIXELS));
+    bottom = static_cast<int>(std::floor((area.top + area.height + SLACK) / BUCKET_PIXELS));
+    if (right < 0 || bottom < 0 || left >= m_columns || top >= m_rows)
+        return false;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, m_columns - 1);
+    bottom = std::min(bottom, m_rows - 1);
+    return true;
+}
+
+void GlyphCoverage::add(const sf::FloatRect& quad) {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (m_buckets.empty() || !bucketRange(quad, left, top, right, bottom))
+        return;
+    const std::uint32_t index = static_cast<std::uint32_t>(m_quads.size());
+    m_quads.push_back(quad);
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            const int at = row * m_columns + column;
+            Bucket& bucket = m_buckets[static_cast<std::size_t>(at)];
+            if (bucket.count == 0 && !bucket.overflowed)
+                m_usedBuckets.push_back(at);
+            if (bucket.count < BUCKET_CAPACITY)
+                bucket.quads[bucket.count++] = index;
+            else
+                bucket.overflowed = true;
+        }
+    }
+}
+
+bool GlyphCoverage::mayOverlap(const sf::FloatRect& area) const {
+    sf::FloatRect ignored;
+    return coveredPart(area, ignored);
+}
+
+bool GlyphCoverage::coveredPart(const sf::FloatRect& area, sf::FloatRect& part) const {
+    part = area;
+    if (m_buckets.empty())
+        return true;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (!bucketRange(area, left, top, right, bottom))
+        return false;
+    const float areaRight = area.left + area.width;
+    const float areaBottom = area.top + area.height;
+    // Clipped exactly to the quads' own edges, so the part covers the same pixels of each quad
+    // as the whole area would; the rest of the box around them is black either way.
+    float partLeft = areaRight;
+    float partTop = areaBottom;
+    float partRight = area.left;
+    float partBottom = area.top;
+    bool found = false;
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            const Bucket& bucket = m_buckets[static_cast<std::size_t>(row * m_columns + column)];
+            if (bucket.overflowed)
+                return true;
+            for (int i = 0; i < bucket.count; ++i) {
+                const sf::FloatRect& q = m_quads[bucket.quads[i]];
+                const float l = std::max(area.left, q.left);
+                const float t = std::max(area.top, q.top);
+                const float r = std::min(areaRight, q.left + q.width);
+                const float b = std::min(areaBottom, q.top + q.height);
+                // Rectangles that only meet at an edge share no pixel centre.
+                if (!(l < r && t < b))
+                    continue;
+                found = true;
+                partLeft = std::min(partLeft, l);
+                partTop = std::min(partTop, t);
+                partRight = std::max(partRight, r);
+                partBottom = std::max(partBottom, b);
+            }
+        }
+    }
+    if (found)
+        part = sf::FloatRect(partLeft, partTop, partRight - partLeft, partBottom - partTop);
+    return found;
+}
+
+} // namespace mv

@@ -1,0 +1,116 @@
+#include <morvane/input/InputManager.h>
+
+#include <morvane/display/DisplayManager.h>
+#include <morvane/world/EventKeyboard.h>
+#include <morvane/world/EventMouse.h>
+#include <morvane/core/GameManager.h>
+#include <morvane/input/KeyTable.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/world/WorldManager.h>
+
+namespace mv {
+
+namespace {
+
+MouseButton translateButton(sf::Mouse::Button button) {
+    switch (button) {
+        case sf::Mouse::Left: return LEFT;
+        case sf::Mouse::Right: return RIGHT;
+        case sf::Mouse::Middle: return MIDDLE;
+        default: return UNDEFINED_MOUSE_BUTTON;
+    }
+}
+
+const char* buttonLogName(MouseButton button) {
+    switch (button) {
+        case LEFT: return "LEFT";
+        case RIGHT: return "RIGHT";
+        case MIDDLE: return "MIDDLE";
+        default: return "UNDEFINED_MOUSE_BUTTON";
+    }
+}
+
+void broadcastKey(const sf::Event::KeyEvent& key, KeyboardAction action) {
+    EventKeyboard event;
+    event.setKey(translateKey(key.code));
+    event.setAction(action);
+    WorldManager::getInstance().broadcastEvent(&event);
+    LogManager& log = LogManager::getInstance();
+    if (action == KEY_PRESSED)
+        log.logMessage("Key Pressed %s", keyLogName(event.getKey()));
+    else
+        log.logMessage("Keyboard Released");
+}
+
+} // namespace
+
+InputManager::InputManager() { setType("InputManager"); }
+InputManager::~InputManager() = default;
+
+InputManager& InputManager::getInstance() {
+    static InputManager instance;
+    return instance;
+}
+
+int InputManager::startUp() {
+    DisplayManager& display = DisplayManager::getInstance();
+    if (display.startUp() != 0)
+        return -1;
+    if (display.getWindow())
+        display.getWindow()->setKeyRepeatEnabled(false);
+    setStarted(true);
+    return 0;
+}
+
+void InputManager::shutDown() {
+    if (sf::RenderWindow* window = DisplayManager::getInstance().getWindow())
+        window->setKeyRepeatEnabled(true);
+    setStarted(false);
+}
+
+void InputManager::pollInput() {
+    sf::RenderWindow* window = DisplayManager::getInstance().getWindow();
+    if (!window)
+        return;
+    sf::Event event;
+    while (window->pollEvent(event))
+        handleWindowEvent(event);
+}
+
+void InputManager::handleWindowEvent(const sf::Event& event) {
+    switch (event.type) {
+        case sf::Event::Closed:
+            GameManager::getInstance().setQuit(true);
+            break;
+        case sf::Event::KeyPressed:
+            broadcastKey(event.key, KEY_PRESSED);
+            break;
+        case sf::Event::KeyReleased:
+            broadcastKey(event.key, KEY_RELEASED);
+            break;
+        case sf::Event::MouseButtonPressed: {
+            EventMouse mouse;
+            mouse.setAction(CLICKED);
+            mouse.setButton(translateButton(event.mouseButton.button));
+            LogManager::getInstance().logMessage("Mouse clicked Button %s", buttonLogName(mouse.getButton()));
+            mouse.setPosition(pixelsToCells(event.mouseButton.x, event.mouseButton.y));
+            WorldManager::getInstance().broadcastEvent(&mouse);
+            break;
+        }
+        case sf::Event::MouseMoved: {
+            EventMouse mouse;
+            mouse.setAction(MOVED);
+            mouse.setPosition(pixelsToCells(event.mouseMove.x, event.mouseMove.y));
+            WorldManager::getInstance().broadcastEvent(&mouse);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+Vec2 pixelsToCells(int x, int y) {
+    return Vec2(static_cast<float>(x) / cellWidth(), static_cast<float>(y) / cellHeight());
+}
+
+} // namespace mv

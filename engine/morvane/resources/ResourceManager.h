@@ -1,0 +1,59 @@
+#ifndef MORVANE_RESOURCEMANAGER_H
+#define MORVANE_RESOURCEMANAGER_H
+
+#include <morvane/core/Manager.h>
+#include <morvane/audio/Music.h>
+#include <morvane/audio/Sound.h>
+#include <morvane/resources/Sprite.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mv {
+
+constexpr int SPRITE_CAPACITY = 500;
+constexpr int SOUND_CAPACITY = 50;
+constexpr int MUSIC_CAPACITY = 50;
+
+// Loads sprites, sounds and music once and hands them out by label. Labels match exactly and
+// the first one loaded wins. Resources stay loaded for the whole run.
+class ResourceManager : public Manager {
+public:
+    static ResourceManager& getInstance();
+    ~ResourceManager() override;
+
+    // Empties the sprite table.
+    int startUp() override;
+    void shutDown() override;
+
+    int loadSprite(std::string fileName, std::string label);
+    // Null, silently, when no sprite has the label.
+    Sprite* getSprite(std::string label) const;
+    int loadSound(std::string fileName, std::string label);
+    // Null, with a log line, when no sound has the label.
+    Sound* getSound(std::string label);
+    int loadMusic(std::string fileName, std::string label);
+    Music* getMusic(std::string label);
+
+    int getSpriteCount() const;
+    int getSoundCount() const;
+    int getMusicCount() const;
+
+private:
+    ResourceManager();
+    // Sprites taken out of the table stay alive: objects may still point at them.
+    void retireSprites();
+
+    std::unique_ptr<Sprite> m_sprites[SPRITE_CAPACITY];
+    int m_spriteCount;
+    std::vector<std::unique_ptr<Sprite>> m_retiredSprites;
+    Sound m_sounds[SOUND_CAPACITY];
+    int m_soundCount;
+    Music m_musics[MUSIC_CAPACITY];
+    int m_musicCount;
+};
+
+} // namespace mv
+
+#endif

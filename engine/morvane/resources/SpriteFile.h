@@ -1,0 +1,26 @@
+#ifndef MORVANE_SPRITEFILE_H
+#define MORVANE_SPRITEFILE_H
+
+#include <morvane/resources/Sprite.h>
+
+#include <memory>
+#include <string>
+
+namespace mv {
+
+// The most frames a sprite file may declare. Beyond it the header is taken as corrupt; below it the
+// frames are still read before any frame slot is allocated, so only what the file really holds is.
+constexpr int MAX_SPRITE_FRAMES = 100000;
+
+// Reads a sprite file: frame count, width, height and slowdown lines, a colour word, then the
+// frames, height lines each. Writes one log line per problem and returns null when the file
+// cannot give a sprite. The label is left for the caller to set.
+std::unique_ptr<Sprite> readSpriteFile(const std::string& fileName);
+
+// Reads an integer the way atoi does (blanks, a sign, digits; 0 without digits), clamped to the
+// int range instead of overflowing.
+int readLeadingInt(const std::string& text);
+
+} // namespace mv
+
+#endif

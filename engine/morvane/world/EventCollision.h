@@ -1,0 +1,34 @@
+#ifndef MORVANE_EVENTCOLLISION_H
+#define MORVANE_EVENTCOLLISION_H
+
+#include <morvane/world/Event.h>
+#include <morvane/core/Vec2.h>
+
+namespace mv {
+
+class Object;
+
+// Sent to both parties of a contact found by a move; it does not own either object.
+class EventCollision : public Event {
+public:
+    EventCollision();
+    EventCollision(Object* movingObject, Object* hitObject, Vec2 position);
+    ~EventCollision() override;
+
+    Object* getMovingObject() const;
+    void setMovingObject(Object* object);
+    Object* getHitObject() const;
+    void setHitObject(Object* object);
+    // Where the moving object was being moved to.
+    Vec2 getPosition() const;
+    void setPosition(Vec2 position);
+
+private:
+    Vec2 m_position;
+    Object* m_movingObject;
+    Object* m_hitObject;
+};
+
+} // namespace mv
+
+#endif

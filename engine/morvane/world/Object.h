@@ -1,0 +1,72 @@
+#ifndef MORVANE_OBJECT_H
+#define MORVANE_OBJECT_H
+
+#include <morvane/resources/Animation.h>
+#include <morvane/world/CollisionMode.h>
+#include <morvane/core/Rect.h>
+#include <morvane/core/Vec2.h>
+
+#include <string>
+
+namespace mv {
+
+class Event;
+
+// Everything that lives in the world. An object enrols in the world when constructed and is
+// owned by it from then on: mark it with WorldManager::queueDeletion, never delete it yourself.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Returns nonzero when the event was handled.
+    virtual int handleEvent(const Event* event);
+    virtual int draw();
+
+    int getId() const { return m_id; }
+    const std::string& getType() const;
+    void setType(std::string type);
+    Vec2 getPosition() const { return m_position; }
+    // Places the object at once, with no collision test; WorldManager::moveTo is the checked move.
+    void setPosition(Vec2 position);
+    int getLayer() const { return m_layer; }
+    void setLayer(int layer);
+    Vec2 getDirection() const { return m_direction; }
+    void setDirection(Vec2 direction);
+    float getSpeed() const { return m_speed; }
+    void setSpeed(float speed);
+    Vec2 getVelocity() const;
+    // Splits the vector into a unit direction and a speed.
+    void setVelocity(Vec2 velocity);
+    CollisionMode getCollisionMode() const { return m_collisionMode; }
+    void setCollisionMode(CollisionMode mode);
+    Animation getAnimation() const;
+    void setAnimation(Animation animation);
+    Rect getBounds() const { return m_bounds; }
+    void setBounds(Rect bounds);
+
+    // Shows the loaded sprite with this label from its first frame and centres the box on it.
+    // Returns -1 and changes nothing when no such sprite is loaded.
+    int setSprite(std::string label);
+
+protected:
+    Animation& animation();
+
+private:
+    int m_id;
+    std::string m_type;
+    Vec2 m_position;
+    int m_layer;
+    Vec2 m_direction;
+    float m_speed;
+    CollisionMode m_collisionMode;
+    Animation m_animation;
+    Rect m_bounds;
+};
+
+} // namespace mv
+
+#endif
