@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using mv::Vec2;
 
@@ -273,4 +274,34 @@ TEST(ObjectArrayTest, KeepsOrderThroughRemovalsAndIgnoresOverflow) {
         list.append(a);
     EXPECT_EQ(list.getCount(), mv::OBJECT_CAPACITY);
     EXPECT_TRUE(list.isFull());
+}
+
+TEST(ObjectArrayTest, RangeForVisitsTheEntriesInUseInOrder) {
+    auto visited = [](const mv::ObjectArray& list) {
+        std::vector<mv::Object*> seen;
+        for (mv::Object* object : list)
+            seen.push_back(object);
+        return seen;
+    };
+    mv::Object* a = reinterpret_cast<mv::Object*>(0x10);
+    mv::Object* b = reinterpret_cast<mv::Object*>(0x20);
+    mv::Object* c = reinterpret_cast<mv::Object*>(0x30);
+    mv::ObjectArray list;
+    EXPECT_TRUE(visited(list).empty());
+    list.append(a);
+    list.append(b);
+    list.append(c);
+    list.remove(b);
+    EXPECT_EQ(visited(list), (std::vector<mv::Object*>{a, c}));
+    // The last entry's slot still holds its pointer after the removal, but it is past the end.
+    list.remove(c);
+    EXPECT_EQ(visited(list), std::vector<mv::Object*>{a});
+    list.clear();
+    EXPECT_TRUE(visited(list).empty());
+
+    // The world's list, as a game reads it.
+    mv::WorldManager::getInstance().startUp();
+    mv::Object* first = new mv::Object;
+    mv::Object* second = new mv::Object;
+    EXPECT_EQ(visited(mv::WorldManager::getInstance().getObjects()), (std::vector<mv::Object*>{first, second}));
 }

@@ -117,12 +117,32 @@ TEST_F(DisplayWindowTest, DrawingNeedsAWindow) {
 
     ASSERT_EQ(display().startUp(), 0);
     EXPECT_EQ(display().drawChar(mv::Vec2(10, 5), '#', mv::RED), 0);
+    EXPECT_EQ(display().drawString(mv::Vec2(10, 6), "##", mv::RED), 0);
     display().presentFrame();
 
     display().shutDown();
     EXPECT_EQ(display().getWindow(), nullptr);
     EXPECT_EQ(display().drawChar(mv::Vec2(10, 5), '#', mv::RED), -1);
     display().presentFrame();
+}
+
+TEST_F(DisplayWindowTest, AGameNamesItsWindowBeforeAndAfterItOpens) {
+    windowtest::provideFont();
+    display().setWindowTitle("Breakout");
+    ASSERT_EQ(display().startUp(), 0);
+    const WindowId window = windowId();
+    ASSERT_TRUE(server.waitViewable(window));
+    EXPECT_EQ(server.title(window), "Breakout");
+    EXPECT_TRUE(server.viewableTopLevelWindows("Morvane", windowtest::programName()).empty());
+
+    // Renamed while open, seen by the server once the next frames go out; the title is UTF-8.
+    const std::string renamed = "Requin \xC3\xA0 l'aquarium";
+    display().setWindowTitle(renamed);
+    EXPECT_TRUE(windowtest::waitUntil([&] {
+        display().presentFrame();
+        return server.title(window) == renamed;
+    })) << server.title(window);
+    EXPECT_EQ(display().getWindowTitle(), renamed);
 }
 
 TEST_F(DisplayWindowTest, ShutDownClosesTheWindowAndStartUpOpensANewOne) {

@@ -22,6 +22,9 @@ bool displayServerAvailable() {
     return true;
 }
 
+// Titles are UTF-8, so that a game may name itself in any language.
+sf::String windowString(const std::string& text) { return sf::String::fromUtf8(text.begin(), text.end()); }
+
 } // namespace
 
 DisplayManager::DisplayManager()
@@ -39,7 +42,8 @@ DisplayManager::DisplayManager()
       m_lastQuads(0),
       m_text(),
       m_background(),
-      m_recorder(nullptr) {
+      m_recorder(nullptr),
+      m_windowTitle(WINDOW_TITLE) {
     setType("DisplayManager");
 }
 
@@ -64,7 +68,7 @@ int DisplayManager::startUp() {
     }
     if (displayServerAvailable()) {
         const sf::VideoMode mode(static_cast<unsigned int>(m_widthPixels), static_cast<unsigned int>(m_heightPixels), 32);
-        m_window.reset(new sf::RenderWindow(mode, sf::String(WINDOW_TITLE), sf::Style::Titlebar));
+        m_window.reset(new sf::RenderWindow(mode, windowString(m_windowTitle), sf::Style::Titlebar));
         if (!m_window->isOpen())
             m_window.reset();
     }
@@ -131,6 +135,20 @@ int DisplayManager::drawChar(Vec2 worldPosition, char character, int color) {
     m_pendingDrawCalls += 2;
     return 0;
 }
+
+int DisplayManager::drawString(Vec2 worldPosition, const std::string& text, int color) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        drawChar(Vec2(worldPosition.getX() + static_cast<float>(i), worldPosition.getY()), text[i], color);
+    return m_window ? 0 : -1;
+}
+
+void DisplayManager::setWindowTitle(const std::string& title) {
+    m_windowTitle = title;
+    if (m_window)
+        m_window->setTitle(windowString(m_windowTitle));
+}
+
+const std::string& DisplayManager::getWindowTitle() const { return m_windowTitle; }
 
 void DisplayManager::flushCells() {
     if (!m_window)

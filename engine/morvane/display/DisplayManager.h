@@ -9,6 +9,7 @@
 #include <SFML/Graphics.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace mv {
@@ -40,6 +41,9 @@ public:
     // Paints one cell at a world position: a black background, then the bold character.
     // Returns -1 when there is no window.
     int drawChar(Vec2 worldPosition, char character, int color);
+    // Paints the text one cell a character, left to right from the world position, in one colour
+    // (a HUD line, a label, a score). Returns -1 when there is no window.
+    int drawString(Vec2 worldPosition, const std::string& text, int color);
     // Shows what was drawn since the last call, then clears to black.
     void presentFrame();
 
@@ -49,6 +53,10 @@ public:
     int getHeightPixels() const;
     sf::RenderWindow* getWindow() const;
     unsigned int getCharacterSize() const;
+    // The title of the window; "Morvane" unless a game names itself. Set before startUp it names
+    // the window when it opens; after, it renames the open window.
+    void setWindowTitle(const std::string& title);
+    const std::string& getWindowTitle() const;
 
     void setDrawMode(DrawMode mode);
     DrawMode getDrawMode() const;
@@ -83,6 +91,7 @@ private:
     sf::Text m_text;
     sf::RectangleShape m_background;
     std::vector<DrawnCell>* m_recorder;
+    std::string m_windowTitle;
 };
 
 // The size of one cell in pixels, from the display's window size and grid.

@@ -48,7 +48,11 @@ public:
     Rect getBounds() const { return m_bounds; }
     void setBounds(Rect bounds);
 
-    // Shows the loaded sprite with this label from its first frame and centres the box on it.
+    // Shows the loaded sprite with this label from its first frame and centres the box on it:
+    // a sprite w characters wide and h lines high gets the box w by h from (-w/2, -h/2). Boxes
+    // that share only an edge touch, so a one-character sprite's box touches the boxes of the
+    // cells beside it. In a grid game where neighbours must not collide, give the object a
+    // smaller box after this call, e.g. setBounds(Rect(Vec2(-0.4f, -0.4f), 0.8f, 0.8f)).
     // Returns -1 and changes nothing when no such sprite is loaded.
     int setSprite(std::string label);
 

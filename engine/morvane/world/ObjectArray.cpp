@@ -44,5 +44,7 @@ void ObjectArray::clear() { m_count = 0; }
 int ObjectArray::getCount() const { return m_count; }
 bool ObjectArray::isFull() const { return m_count >= OBJECT_CAPACITY; }
 Object* ObjectArray::operator[](int index) const { return m_entries[index]; }
+Object* const* ObjectArray::begin() const { return m_entries; }
+Object* const* ObjectArray::end() const { return m_entries + m_count; }
 
 } // namespace mv

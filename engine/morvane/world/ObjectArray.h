@@ -27,6 +27,10 @@ public:
     // For 0 <= index < getCount().
     Object* operator[](int index) const;
 
+    // The entries in use, in order, for range-for: `for (mv::Object* object : objects)`.
+    Object* const* begin() const;
+    Object* const* end() const;
+
 private:
     int m_count;
     Object* m_entries[OBJECT_CAPACITY];
