@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Proves one way of using the engine from outside its tree:
+#   check-consumer.sh install      BUILD_DIR PREFIX            installs the build into PREFIX, checks the layout
+#   check-consumer.sh package      WORK_DIR PREFIX VERSION     find_package(Morvane) from PREFIX
+#   check-consumer.sh pkg-config   WORK_DIR PREFIX VERSION     pkg-config --cflags --libs morvane from PREFIX
+#   check-consumer.sh subdirectory WORK_DIR REPOSITORY VERSION add_subdirectory(REPOSITORY <binary dir>)
+# The consumer programs run headless and must print the version they were built with.
+# CXX names the compiler, LIBDIR the library folder under the prefix (default lib).
+set -euo pipefail
+
+way=$1
+work=$2
+where=$3
+version=${4:-}
+here=$(cd "$(dirname "$0")" && pwd)
+jobs=${JOBS:-2}
+cxx=${CXX:-c++}
+libdir=${LIBDIR:-lib}
+
+run_consumer() {
+    local output
+    output=$(cd "$(dirname "$1")" && env -u DISPLAY "$1")
+    echo "$output"
+    if ! grep -qx "Morvane $version" <<<"$output"; then
+        echo "expected the line 'Morvane $version'" >&2
+        exit 1
+    fi
+}
+
+case $way in
+install)
+    rm -rf "$where"
+    cmake --install "$work" --prefix "$where"
+    missing=0
+    for file in "$libdir/libmorvane.a" include/morvane/Morvane.h include/morvane/Version.h \
+        include/morvane/core/GameManager.h include/morvane/world/Object.h include/morvane/display/DisplayManager.h \
+        include/morvane/resources/ResourceManager.h include/morvane/audio/Sound.h include/morvane/input/InputManager.h \
+        "$libdir/cmake/Morvane/MorvaneConfig.cmake" "$libdir/cmake/Morvane/MorvaneConfigVersion.cmake" \
+        "$libdir/cmake/Morvane/MorvaneTargets.cmake" "$libdir/pkgconfig/morvane.pc"; do
+        [ -f "$where/$file" ] || { echo "not installed: $file" >&2; missing=1; }
+    done
+    # Only headers go under include/: no sources, no notes, no bare names at its top.
+    stray=$(find "$where/include" -type f ! -name '*.h'; find "$where/include" -maxdepth 1 -type f)
+    [ -z "$stray" ] || { echo "stray files installed:" $stray >&2; missing=1; }
+    exit $missing
+    ;;
+package)
+    rm -rf "$work/package"
+    cmake -S "$here" -B "$work/package" -DCMAKE_PREFIX_PATH="$where" -DCMAKE_CXX_COMPILER="$cxx"
+    cmake --build "$work/package" -j "$jobs"
+    run_consumer "$work/package/morvane_consumer"
+    ;;
+pkg-config)
+    rm -rf "$work/pkg-config"
+    mkdir -p "$work/pkg-config"
+    export PKG_CONFIG_PATH="$where/$libdir/pkgconfig"
+    [ "$(pkg-config --modversion morvane)" = "$version" ] || { echo "morvane.pc has the wrong version" >&2; exit 1; }
+    # shellcheck disable=SC2046 # the flags are meant to split into words
+    "$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror -o "$work/pkg-config/morvane_consumer" "$here/main.cpp" \
+        $(pkg-config --cflags --libs morvane)
+    run_consumer "$work/pkg-config/morvane_consumer"
+    ;;
+subdirectory)
+    rm -rf "$work/subdirectory"
+    cmake -S "$here" -B "$work/subdirectory" -DMORVANE_REPOSITORY="$where" -DCMAKE_CXX_COMPILER="$cxx"
+    cmake --build "$work/subdirectory" -j "$jobs" --target morvane_consumer
+    run_consumer "$work/subdirectory/morvane_consumer"
+    ;;
+*)
+    echo "unknown way: $way" >&2
+    exit 2
+    ;;
+esac
