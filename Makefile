@@ -22,7 +22,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: play test build build-game unit-tests window-tests e2e-tests bench screenshots sounds deps-play deps-test clean
+.PHONY: play test build build-game unit-tests window-tests e2e-tests consumer-tests bench screenshots sounds deps-play deps-test clean
 
 play: deps-play build-game
 	./$(BUILD_DIR)/game/sharktank
@@ -33,7 +33,7 @@ build-game:
 	    -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_EXAMPLES=OFF -DMORVANE_BUILD_BENCHMARKS=OFF
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target sharktank
 
-test: deps-test unit-tests window-tests e2e-tests
+test: deps-test unit-tests window-tests e2e-tests consumer-tests
 
 deps-play:
 	$(call install_missing,$(PLAY_PACKAGES))
@@ -60,6 +60,11 @@ window-tests: build
 # keeps its frame rate on a small machine.
 e2e-tests: build
 	cd $(BUILD_DIR) && ctest -L e2e --output-on-failure
+
+# The engine installed into a prefix inside the build tree, then used from outside it three ways
+# (find_package, pkg-config, add_subdirectory); only the last compiles the engine again.
+consumer-tests: build
+	cd $(BUILD_DIR) && JOBS=$(JOBS) ctest -L consumer -j 3 --output-on-failure
 
 bench: deps-test build
 	$(XVFB) ./$(BUILD_DIR)/bench/morvane_draw_bench
