@@ -1,5 +1,10 @@
 // A ball that bounces between two walls: the smallest complete Morvane program.
+//   morvane_bouncer         runs until Q
+//   morvane_bouncer FRAMES  runs that many frames as fast as it can
 #include <morvane/Morvane.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 class Ball : public mv::Object {
 public:
@@ -41,12 +46,23 @@ public:
     }
 };
 
-int main() {
+int main(int argc, char** argv) {
+    // Run from anywhere: the build puts the font beside the program.
+    if (!std::filesystem::exists(mv::FONT_FILE)) {
+        std::error_code ignored;
+        std::filesystem::current_path(MORVANE_EXAMPLE_DIR, ignored);
+    }
+    mv::DisplayManager::getInstance().setWindowTitle("Bouncer");
     mv::GameManager& game = mv::GameManager::getInstance();
     game.startUp();
     new Wall(20);
     new Wall(140);
     new Ball;  // the world owns every object; mark one with queueDeletion to remove it
-    game.run();
+    if (argc > 1) {
+        for (int frame = std::atoi(argv[1]); frame > 0 && !game.getQuit(); --frame)
+            game.runFrame();
+    } else {
+        game.run();
+    }
     return 0;
 }
