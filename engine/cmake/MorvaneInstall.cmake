@@ -3,6 +3,7 @@
 #   include/morvane/...                     (Morvane.h, Version.h and one folder per module)
 #   lib/cmake/Morvane/MorvaneConfig.cmake   (with its version file and exported targets)
 #   lib/pkgconfig/morvane.pc
+#   share/morvane/                          (the licence, and the font with its licence)
 include(CMakePackageConfigHelpers)
 
 option(MORVANE_INSTALL "Generate the engine's install rules" ON)
@@ -19,6 +20,13 @@ install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/morvane
     FILES_MATCHING PATTERN "*.h")
 install(FILES ${MORVANE_GENERATED_INCLUDE_DIR}/morvane/Version.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/morvane)
+
+# The display reads its font from the game's working directory; a game ships this one or its own.
+install(FILES
+    ${CMAKE_CURRENT_SOURCE_DIR}/../LICENSE
+    ${CMAKE_CURRENT_SOURCE_DIR}/../mv-font.ttf
+    ${CMAKE_CURRENT_SOURCE_DIR}/../mv-font-LICENSE.txt
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/morvane)
 
 install(EXPORT MorvaneTargets
     NAMESPACE Morvane::

@@ -36,7 +36,8 @@ install)
         include/morvane/core/GameManager.h include/morvane/world/Object.h include/morvane/display/DisplayManager.h \
         include/morvane/resources/ResourceManager.h include/morvane/audio/Sound.h include/morvane/input/InputManager.h \
         "$libdir/cmake/Morvane/MorvaneConfig.cmake" "$libdir/cmake/Morvane/MorvaneConfigVersion.cmake" \
-        "$libdir/cmake/Morvane/MorvaneTargets.cmake" "$libdir/pkgconfig/morvane.pc"; do
+        "$libdir/cmake/Morvane/MorvaneTargets.cmake" "$libdir/pkgconfig/morvane.pc" \
+        share/morvane/LICENSE share/morvane/mv-font.ttf share/morvane/mv-font-LICENSE.txt; do
         [ -f "$where/$file" ] || { echo "not installed: $file" >&2; missing=1; }
     done
     # Only headers go under include/: no sources, no notes, no bare names at its top.
