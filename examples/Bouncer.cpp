@@ -47,11 +47,13 @@ public:
 };
 
 int main(int argc, char** argv) {
-    // Run from anywhere: the build puts the font beside the program.
+#ifdef MORVANE_EXAMPLE_DIR
+    // Run from anywhere: the build puts the font in this folder, beside the program.
     if (!std::filesystem::exists(mv::FONT_FILE)) {
         std::error_code ignored;
         std::filesystem::current_path(MORVANE_EXAMPLE_DIR, ignored);
     }
+#endif
     mv::DisplayManager::getInstance().setWindowTitle("Bouncer");
     mv::GameManager& game = mv::GameManager::getInstance();
     game.startUp();

@@ -189,11 +189,13 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    // Run from anywhere: the build puts the font and the game's files beside the program.
+#ifdef MORVANE_EXAMPLE_DIR
+    // Run from anywhere: the build puts the font and the game's files in this folder, beside the program.
     if (!std::filesystem::exists("snake-head-spr.txt")) {
         std::error_code ignored;
         std::filesystem::current_path(MORVANE_EXAMPLE_DIR, ignored);
     }
+#endif
     mv::DisplayManager::getInstance().setWindowTitle("Snake");
     mv::GameManager& game = mv::GameManager::getInstance();
     game.startUp();
