@@ -55,17 +55,24 @@ constexpr int OPENING_STARS = 16;
 
 } // namespace
 
-void loadAssets() {
+int loadAssets(const std::string& directory) {
     mv::ResourceManager& resources = mv::ResourceManager::getInstance();
     // A file that fails to load is logged by the ResourceManager; the game goes on without it.
+    int failed = 0;
     for (const Asset& asset : MANIFEST) {
+        const std::string file = directory + asset.file;
+        int result = 0;
         switch (asset.kind) {
-            case Asset::SPRITE: resources.loadSprite(asset.file, asset.label); break;
-            case Asset::SOUND: resources.loadSound(asset.file, asset.label); break;
-            case Asset::MUSIC: resources.loadMusic(asset.file, asset.label); break;
+            case Asset::SPRITE: result = resources.loadSprite(file, asset.label); break;
+            case Asset::SOUND: result = resources.loadSound(file, asset.label); break;
+            case Asset::MUSIC: result = resources.loadMusic(file, asset.label); break;
         }
+        failed += result != 0;
     }
+    return failed;
 }
+
+int assetCount() { return static_cast<int>(sizeof MANIFEST / sizeof MANIFEST[0]); }
 
 void createOpeningScene() {
     for (int i = 0; i < OPENING_STARS; ++i)

@@ -1,13 +1,59 @@
+#include "DataDirectory.h"
 #include "Game.h"
+#include "StartupReport.h"
 
+#include <morvane/core/Constants.h>
 #include <morvane/core/GameManager.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/display/DisplayManager.h>
 
-int main() {
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char* const USAGE = "usage: sharktank [--data-dir DIRECTORY]\n";
+
+// The command line's options; false for anything else on it.
+bool readOptions(int argc, char** argv, std::string& dataDirectory) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc)
+            dataDirectory = argv[++i];
+        else
+            return false;
+    }
+    return true;
+}
+
+void tell(const std::string& line) {
+    if (!line.empty())
+        std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string option;
+    if (!readOptions(argc, argv, option)) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    const std::string data = findGameDataDirectory(option);
+    mv::DisplayManager& display = mv::DisplayManager::getInstance();
+    display.setFontFile(data + mv::FONT_FILE);
+
     mv::GameManager& game = mv::GameManager::getInstance();
     game.startUp();
     mv::LogManager::getInstance().setAutoFlush(true);
-    loadAssets();
+    // The engine runs on without a window, but nobody could see or leave this game.
+    if (!display.getWindow()) {
+        tell(noWindowMessage(std::getenv("DISPLAY")));
+        return 1;
+    }
+    const int failed = loadAssets(data);
+    tell(startupSummary(display.hasFont(), failed, assetCount()));
     createOpeningScene();
     game.run();
     return 0;

@@ -29,6 +29,8 @@ sf::String windowString(const std::string& text) { return sf::String::fromUtf8(t
 
 DisplayManager::DisplayManager()
     : m_font(),
+      m_fontFile(FONT_FILE),
+      m_fontLoaded(false),
       m_window(),
       m_widthPixels(WINDOW_WIDTH_PIXELS),
       m_heightPixels(WINDOW_HEIGHT_PIXELS),
@@ -84,7 +86,8 @@ int DisplayManager::startUp() {
     m_window->setVerticalSyncEnabled(true);
     m_window->clear(sf::Color::Black);
 
-    if (!m_font.loadFromFile(FONT_FILE)) {
+    m_fontLoaded = m_font.loadFromFile(m_fontFile);
+    if (!m_fontLoaded) {
         log.logMessage("DisplayManager::startUp(): Failed to load font.");
         return -1;
     }
@@ -180,6 +183,9 @@ void DisplayManager::setDrawMode(DrawMode mode) {
     m_drawMode = mode;
 }
 void DisplayManager::setCellRecorder(std::vector<DrawnCell>* recorder) { m_recorder = recorder; }
+void DisplayManager::setFontFile(const std::string& fileName) { m_fontFile = fileName; }
+const std::string& DisplayManager::getFontFile() const { return m_fontFile; }
+bool DisplayManager::hasFont() const { return m_fontLoaded; }
 DrawMode DisplayManager::getDrawMode() const { return m_drawMode; }
 int DisplayManager::getDrawCallCount() const { return m_lastDrawCalls; }
 int DisplayManager::getQuadCount() const { return m_lastQuads; }

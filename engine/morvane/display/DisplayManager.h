@@ -72,10 +72,18 @@ public:
     // and tools see what objects draw without reading pixels.
     void setCellRecorder(std::vector<DrawnCell>* recorder);
 
+    // The font file the next start-up loads; FONT_FILE, in the working directory, by default.
+    void setFontFile(const std::string& fileName);
+    const std::string& getFontFile() const;
+    // Whether the last start-up loaded the font.
+    bool hasFont() const;
+
 private:
     DisplayManager();
 
     sf::Font m_font;
+    std::string m_fontFile;
+    bool m_fontLoaded;
     std::unique_ptr<sf::RenderWindow> m_window;
     int m_widthPixels;
     int m_heightPixels;
