@@ -12,7 +12,7 @@
 namespace mv {
 
 GameManager::GameManager()
-    : m_quit(false), m_framePeriod(FRAME_PERIOD_MS), m_stepCount(0), m_steadyClock(), m_clock(&m_steadyClock) {
+    : m_quit(false), m_framePeriod(FRAME_PERIOD_MS), m_stepCount(0), m_paused(false), m_frozenFrame(), m_steadyClock(), m_clock(&m_steadyClock) {
     setType("GameManager");
 }
 
@@ -50,15 +50,28 @@ int GameManager::getStepCount() const { return m_stepCount; }
 void GameManager::setStepCount(int stepCount) { m_stepCount = stepCount; }
 void GameManager::setFrameClock(FrameClock* clock) { m_clock = clock ? clock : &m_steadyClock; }
 
+void GameManager::setPaused(bool paused) { m_paused = paused; }
+bool GameManager::isPaused() const { return m_paused; }
+
 void GameManager::runFrame() {
     WorldManager& world = WorldManager::getInstance();
-    const EventStep step(m_stepCount);
-    world.broadcastEvent(&step);
+    // A pause or resume that input brings takes effect for what is left of the frame, or the next.
+    const bool stepping = !m_paused;
+    if (stepping) {
+        const EventStep step(m_stepCount);
+        world.broadcastEvent(&step);
+    }
     InputManager::getInstance().pollInput();
-    world.updateWorld();
-    world.drawWorld();
+    if (stepping && !m_paused) {
+        m_frozenFrame.clear();
+        world.updateWorld();
+        world.drawWorld();
+    } else {
+        m_frozenFrame.draw();
+    }
     DisplayManager::getInstance().presentFrame();
-    ++m_stepCount;
+    if (stepping)
+        ++m_stepCount;
 }
 
 void GameManager::run() {

@@ -3,6 +3,7 @@
 
 #include <morvane/core/FrameClock.h>
 #include <morvane/core/Manager.h>
+#include <morvane/display/FrozenFrame.h>
 
 namespace mv {
 
@@ -23,8 +24,14 @@ public:
 
     // Frames until the quit flag is set, each followed by the sleep that keeps the frame rate.
     void run();
-    // The work of one frame without the timing: step, input, update, draw, show.
+    // The work of one frame without the timing: step, input, update, draw, show. While paused,
+    // only input and the world's picture held still under a "Paused" line.
     void runFrame();
+    // A paused world gets no steps and no update (nothing moves, is created by a step, or is
+    // destroyed); the frame loop still runs, paced, and draws. The input manager pauses when
+    // the window loses the keyboard focus and resumes when it gets it back.
+    void setPaused(bool paused);
+    bool isPaused() const;
     // Steps run so far in this run; the next step event carries this number.
     int getStepCount() const;
     void setStepCount(int stepCount);
@@ -38,6 +45,8 @@ private:
     bool m_quit;
     int m_framePeriod;
     int m_stepCount;
+    bool m_paused;
+    FrozenFrame m_frozenFrame;
     SteadyFrameClock m_steadyClock;
     FrameClock* m_clock;
 };

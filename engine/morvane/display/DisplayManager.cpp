@@ -1,6 +1,7 @@
 #include <morvane/display/DisplayManager.h>
 
 #include <morvane/display/Color.h>
+#include <morvane/display/ScreenArea.h>
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/world/WorldManager.h>
@@ -13,11 +14,13 @@ namespace mv {
 
 namespace {
 
-// SFML aborts the process when it cannot reach an X server, so ask first.
-bool displayServerAvailable() {
+// SFML aborts the process when it cannot reach an X server, so ask first; the same connection
+// tells how much of the screen the window may take.
+bool displayServerAvailable(ScreenArea& usable) {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return false;
+    usable = usableScreenArea(display);
     XCloseDisplay(display);
     return true;
 }
@@ -32,6 +35,7 @@ DisplayManager::DisplayManager()
       m_fontFile(FONT_FILE),
       m_fontLoaded(false),
       m_window(),
+      m_letterbox(static_cast<float>(WINDOW_WIDTH_PIXELS), static_cast<float>(WINDOW_HEIGHT_PIXELS)),
       m_widthPixels(WINDOW_WIDTH_PIXELS),
       m_heightPixels(WINDOW_HEIGHT_PIXELS),
       m_columns(WINDOW_COLUMNS),
@@ -68,8 +72,11 @@ int DisplayManager::startUp() {
         log.logMessage("DisplayManager::startUp(): DisplayManager is already start up.");
         return 0;
     }
-    if (displayServerAvailable()) {
-        const sf::VideoMode mode(static_cast<unsigned int>(m_widthPixels), static_cast<unsigned int>(m_heightPixels), 32);
+    ScreenArea usable{0, 0, m_widthPixels, m_heightPixels};
+    ScreenArea placed = usable;
+    if (displayServerAvailable(usable)) {
+        placed = fitWindowToArea(m_widthPixels, m_heightPixels, usable);
+        const sf::VideoMode mode(static_cast<unsigned int>(placed.width), static_cast<unsigned int>(placed.height), 32);
         m_window.reset(new sf::RenderWindow(mode, windowString(m_windowTitle), sf::Style::Titlebar));
         if (!m_window->isOpen())
             m_window.reset();
@@ -80,7 +87,8 @@ int DisplayManager::startUp() {
     }
     // SFML 2.5 centres new windows using the screen's width for both axes, which pushes a
     // full-height window off the bottom of the screen.
-    m_window->setPosition(sf::Vector2i(0, 0));
+    m_window->setPosition(sf::Vector2i(placed.left, placed.top));
+    fitViewToWindow();
     m_window->setMouseCursorVisible(false);
     m_window->setKeyRepeatEnabled(false);
     m_window->setVerticalSyncEnabled(true);
@@ -108,6 +116,7 @@ void DisplayManager::shutDown() {
         return;
     m_window->close();
     m_window.reset();
+    m_letterbox = Letterbox(static_cast<float>(m_widthPixels), static_cast<float>(m_heightPixels));
     m_batch.clear();
     setStarted(false);
 }
@@ -173,6 +182,19 @@ void DisplayManager::presentFrame() {
     m_window->clear(sf::Color::Black);
 }
 
+sf::Vector2f DisplayManager::windowToLogical(int x, int y) const { return m_letterbox.toLogical(x, y); }
+
+void DisplayManager::fitViewToWindow() {
+    if (!m_window)
+        return;
+    const sf::Vector2u size = m_window->getSize();
+    const sf::Vector2f logical(static_cast<float>(m_widthPixels), static_cast<float>(m_heightPixels));
+    m_letterbox = Letterbox(size.x, size.y, logical.x, logical.y);
+    sf::View view(sf::FloatRect(0, 0, logical.x, logical.y));
+    view.setViewport(m_letterbox.getViewport());
+    m_window->setView(view);
+}
+
 int DisplayManager::getColumns() const { return m_columns; }
 int DisplayManager::getRows() const { return m_rows; }
 int DisplayManager::getWidthPixels() const { return m_widthPixels; }
@@ -183,6 +205,7 @@ void DisplayManager::setDrawMode(DrawMode mode) {
     m_drawMode = mode;
 }
 void DisplayManager::setCellRecorder(std::vector<DrawnCell>* recorder) { m_recorder = recorder; }
+std::vector<DrawnCell>* DisplayManager::getCellRecorder() const { return m_recorder; }
 void DisplayManager::setFontFile(const std::string& fileName) { m_fontFile = fileName; }
 const std::string& DisplayManager::getFontFile() const { return m_fontFile; }
 bool DisplayManager::hasFont() const { return m_fontLoaded; }

@@ -3,6 +3,7 @@
 
 #include <morvane/display/CellBatch.h>
 #include <morvane/display/DrawnCell.h>
+#include <morvane/display/Letterbox.h>
 #include <morvane/core/Manager.h>
 #include <morvane/core/Vec2.h>
 
@@ -34,7 +35,9 @@ public:
     ~DisplayManager() override;
 
     // Opens the window and loads the font; -1 when either fails (the window stays open without
-    // the font). Without an X display the window is not attempted.
+    // the font). Without an X display the window is not attempted. The world is drawn in logical
+    // pixels (getWidthPixels x getHeightPixels); where those do not fit the desktop's usable
+    // area, the window is the largest of their aspect that does and shows them scaled.
     int startUp() override;
     void shutDown() override;
 
@@ -46,6 +49,11 @@ public:
     int drawString(Vec2 worldPosition, const std::string& text, int color);
     // Shows what was drawn since the last call, then clears to black.
     void presentFrame();
+
+    // A pixel of the window as a logical pixel of the picture it shows.
+    sf::Vector2f windowToLogical(int x, int y) const;
+    // Shows the picture scaled into the window's present size, black bars where aspects differ.
+    void fitViewToWindow();
 
     int getColumns() const;
     int getRows() const;
@@ -71,6 +79,7 @@ public:
     // Appends every later drawChar call to the list, window or not (null stops it). Lets tests
     // and tools see what objects draw without reading pixels.
     void setCellRecorder(std::vector<DrawnCell>* recorder);
+    std::vector<DrawnCell>* getCellRecorder() const;
 
     // The font file the next start-up loads; FONT_FILE, in the working directory, by default.
     void setFontFile(const std::string& fileName);
@@ -85,6 +94,7 @@ private:
     std::string m_fontFile;
     bool m_fontLoaded;
     std::unique_ptr<sf::RenderWindow> m_window;
+    Letterbox m_letterbox;
     int m_widthPixels;
     int m_heightPixels;
     int m_columns;

@@ -78,17 +78,34 @@ void InputManager::pollInput() {
 }
 
 void InputManager::handleWindowEvent(const sf::Event& event) {
+    GameManager& game = GameManager::getInstance();
+    // A paused world hears nothing: a pointer crossing the unfocused window moves no one.
+    const bool heard = !game.isPaused();
     switch (event.type) {
         case sf::Event::Closed:
-            GameManager::getInstance().setQuit(true);
+            game.setQuit(true);
+            break;
+        case sf::Event::LostFocus:
+            if (heard)
+                LogManager::getInstance().logMessage("InputManager::pollInput(): Window lost focus; world paused.");
+            game.setPaused(true);
+            break;
+        case sf::Event::GainedFocus:
+            if (!heard)
+                LogManager::getInstance().logMessage("InputManager::pollInput(): Window gained focus; world resumed.");
+            game.setPaused(false);
             break;
         case sf::Event::KeyPressed:
-            broadcastKey(event.key, KEY_PRESSED);
+            if (heard)
+                broadcastKey(event.key, KEY_PRESSED);
             break;
         case sf::Event::KeyReleased:
-            broadcastKey(event.key, KEY_RELEASED);
+            if (heard)
+                broadcastKey(event.key, KEY_RELEASED);
             break;
         case sf::Event::MouseButtonPressed: {
+            if (!heard)
+                break;
             EventMouse mouse;
             mouse.setAction(CLICKED);
             mouse.setButton(translateButton(event.mouseButton.button));
@@ -98,19 +115,26 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
             break;
         }
         case sf::Event::MouseMoved: {
+            if (!heard)
+                break;
             EventMouse mouse;
             mouse.setAction(MOVED);
             mouse.setPosition(pixelsToCells(event.mouseMove.x, event.mouseMove.y));
             WorldManager::getInstance().broadcastEvent(&mouse);
             break;
         }
+        case sf::Event::Resized:
+            DisplayManager::getInstance().fitViewToWindow();
+            break;
         default:
             break;
     }
 }
 
 Vec2 pixelsToCells(int x, int y) {
-    return Vec2(static_cast<float>(x) / cellWidth(), static_cast<float>(y) / cellHeight());
+    // The window may show the logical picture scaled; cells are measured in the picture.
+    const sf::Vector2f logical = DisplayManager::getInstance().windowToLogical(x, y);
+    return Vec2(logical.x / cellWidth(), logical.y / cellHeight());
 }
 
 } // namespace mv

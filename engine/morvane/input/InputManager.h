@@ -27,7 +27,8 @@ private:
     InputManager();
 };
 
-// A pixel position in the window as a position in screen cells.
+// A pixel position in the window as a position in screen cells, through the display's scaling
+// of its picture into the window.
 Vec2 pixelsToCells(int x, int y);
 
 } // namespace mv
