@@ -4,6 +4,10 @@
 #include <morvane/core/FramePacing.h>
 #include <morvane/core/GameManager.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/display/Color.h>
+#include <morvane/display/DisplayManager.h>
+#include <morvane/display/FrozenFrame.h>
+#include <morvane/input/InputManager.h>
 #include <morvane/world/Object.h>
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>
@@ -168,6 +172,118 @@ TEST_F(FrameLoopTest, ShutDownSetsQuitAndClosesTheLog) {
     EXPECT_TRUE(game.getQuit());
     EXPECT_FALSE(game.isStarted());
     EXPECT_EQ(mv::LogManager::getInstance().logMessage("closed"), -1);
+}
+
+namespace {
+
+// Drifts to the right by a cell a step and draws one character where it is; counts its steps,
+// draws and mouse events.
+class Drifter : public mv::Object {
+public:
+    Drifter() {
+        setPosition(mv::Vec2(10, 10));
+        setVelocity(mv::Vec2(1, 0));
+    }
+    int handleEvent(const mv::Event* event) override {
+        steps += event->getType() == mv::STEP_EVENT_TYPE;
+        mice += event->getType() == mv::MOUSE_EVENT_TYPE;
+        return 1;
+    }
+    int draw() override {
+        ++draws;
+        return mv::DisplayManager::getInstance().drawChar(getPosition(), 'D', mv::GREEN);
+    }
+    int steps = 0;
+    int draws = 0;
+    int mice = 0;
+};
+
+void sendWindowEvent(sf::Event::EventType type) {
+    sf::Event event{};
+    event.type = type;
+    if (type == sf::Event::MouseMoved) {
+        event.mouseMove.x = 600;
+        event.mouseMove.y = 300;
+    }
+    mv::InputManager::getInstance().handleWindowEvent(event);
+}
+
+// The cells drawn, as text: "D@(12,10) P@(77,24) ..." in drawing order.
+std::string describe(const std::vector<mv::DrawnCell>& cells) {
+    std::string text;
+    for (const mv::DrawnCell& cell : cells)
+        text += std::string(1, cell.character) + "@(" + std::to_string(static_cast<int>(cell.position.getX())) + ","
+                + std::to_string(static_cast<int>(cell.position.getY())) + ") ";
+    return text;
+}
+
+// Sets the quit flag after a number of sleeps, so that a paused run (where no step handler runs)
+// still ends.
+class CountingClock : public ScriptedClock {
+public:
+    void sleepMilliseconds(int milliseconds) override {
+        ScriptedClock::sleepMilliseconds(milliseconds);
+        if (static_cast<int>(sleeps.size()) == quitAfter)
+            mv::GameManager::getInstance().setQuit(true);
+    }
+    int quitAfter = 0;
+};
+
+} // namespace
+
+TEST_F(FrameLoopTest, LosingTheFocusPausesTheWorldAndGettingItBackResumes) {
+    std::vector<mv::DrawnCell> cells;
+    mv::DisplayManager::getInstance().setCellRecorder(&cells);
+    Drifter drifter;
+    game.runFrame();
+    game.runFrame();
+    ASSERT_EQ(drifter.steps, 2);
+    ASSERT_EQ(drifter.getPosition(), mv::Vec2(12, 10));
+    EXPECT_FALSE(game.isPaused()) << "a window that never lost the focus never pauses";
+
+    sendWindowEvent(sf::Event::LostFocus);
+    EXPECT_TRUE(game.isPaused());
+    const int stepCount = game.getStepCount();
+    const int drawsBefore = drifter.draws;
+    const std::string frozen = "D@(12,10) P@(77,24) a@(78,24) u@(79,24) s@(80,24) e@(81,24) d@(82,24) ";
+    for (int frame = 0; frame < 3; ++frame) {
+        cells.clear();
+        sendWindowEvent(sf::Event::MouseMoved);
+        game.runFrame();
+        EXPECT_EQ(describe(cells), frozen) << "frame " << frame << ": the picture held, under the line";
+    }
+    EXPECT_EQ(drifter.steps, 2) << "no steps while paused";
+    EXPECT_EQ(drifter.getPosition(), mv::Vec2(12, 10)) << "no movement while paused";
+    EXPECT_EQ(drifter.mice, 0) << "no input reaches the world while paused";
+    EXPECT_EQ(game.getStepCount(), stepCount);
+    EXPECT_EQ(drifter.draws, drawsBefore + 1) << "the objects draw once, for the picture kept";
+
+    // The loop goes on at its pace while paused.
+    CountingClock pacedClock;
+    pacedClock.quitAfter = 3;
+    game.setFrameClock(&pacedClock);
+    game.setQuit(false);
+    game.run();
+    EXPECT_EQ(pacedClock.sleeps, (std::vector<int>{33, 33, 33}));
+    EXPECT_EQ(drifter.steps, 2);
+
+    sendWindowEvent(sf::Event::GainedFocus);
+    EXPECT_FALSE(game.isPaused());
+    cells.clear();
+    game.runFrame();
+    EXPECT_EQ(drifter.steps, 3);
+    EXPECT_EQ(drifter.getPosition(), mv::Vec2(13, 10));
+    EXPECT_EQ(describe(cells), "D@(13,10) ");
+    mv::DisplayManager::getInstance().setCellRecorder(nullptr);
+}
+
+TEST_F(FrameLoopTest, FocusGainedWithoutALossChangesNothing) {
+    Drifter drifter;
+    sendWindowEvent(sf::Event::GainedFocus);
+    game.runFrame();
+    EXPECT_FALSE(game.isPaused());
+    EXPECT_EQ(drifter.steps, 1);
+    EXPECT_EQ(drifter.getPosition(), mv::Vec2(11, 10));
 }
 
 TEST(SteadyFrameClockTest, NeverWakesEarly) {

@@ -86,13 +86,9 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
             game.setQuit(true);
             break;
         case sf::Event::LostFocus:
-            if (heard)
-                LogManager::getInstance().logMessage("InputManager::pollInput(): Window lost focus; world paused.");
             game.setPaused(true);
             break;
         case sf::Event::GainedFocus:
-            if (!heard)
-                LogManager::getInstance().logMessage("InputManager::pollInput(): Window gained focus; world resumed.");
             game.setPaused(false);
             break;
         case sf::Event::KeyPressed:
