@@ -36,8 +36,12 @@ pid_t spawn(const std::vector<std::string>& command, const std::vector<std::stri
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (!directory.empty() && chdir(directory.c_str()) != 0)
         _exit(126);
-    for (const std::string& entry : environment)
-        putenv(strdup(entry.c_str()));
+    for (const std::string& entry : environment) {
+        if (entry.find('=') == std::string::npos)
+            unsetenv(entry.c_str());
+        else
+            putenv(strdup(entry.c_str()));
+    }
     const int out = open(output.empty() ? "/dev/null" : output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out >= 0) {
         dup2(out, STDOUT_FILENO);
@@ -96,7 +100,7 @@ std::string windowTitle(Display* display, Window window) {
 
 } // namespace
 
-VirtualScreen::VirtualScreen() : m_server(-1), m_number(-1) {
+VirtualScreen::VirtualScreen(const std::string& geometry) : m_server(-1), m_number(-1) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return;
@@ -108,7 +112,7 @@ VirtualScreen::VirtualScreen() : m_server(-1), m_number(-1) {
         const int devNull = open("/dev/null", O_WRONLY);
         dup2(devNull, STDOUT_FILENO);
         dup2(devNull, STDERR_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", geometry.c_str(), "-nolisten", "tcp",
                "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -162,6 +166,14 @@ GameProcess::GameProcess(const std::string& directory, const VirtualScreen& scre
                   {"DISPLAY=" + screen.name(), "ALSOFT_CONF=" + directory + "/alsoft.conf"}, directory,
                   directory + "/output.txt");
 }
+
+GameProcess::GameProcess(const std::string& directory, const std::vector<std::string>& command,
+                         const std::vector<std::string>& environment)
+    : m_directory(directory), m_pid(-1), m_status(-1) {
+    m_pid = spawn(command, environment, directory, directory + "/output.txt");
+}
+
+std::vector<std::string> GameProcess::outputLines() const { return readLines(m_directory + "/output.txt"); }
 
 GameProcess::~GameProcess() {
     if (m_status == -1)
@@ -326,6 +338,50 @@ bool Player::pressKey(const std::string& keysym) { return xdotool({"key", keysym
 bool Player::moveMouse(int x, int y) { return xdotool({"mousemove", std::to_string(x), std::to_string(y)}); }
 
 bool Player::requestClose(unsigned long window) { return xpixels::requestClose(connection(m_connection), window); }
+
+bool Player::setWorkArea(int left, int top, int width, int height) {
+    Display* display = connection(m_connection);
+    if (!display)
+        return false;
+    const long area[4] = {left, top, width, height};
+    XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WORKAREA", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(area), 4);
+    XSync(display, False);
+    return true;
+}
+
+unsigned long Player::openWindow() {
+    Display* display = connection(m_connection);
+    if (!display)
+        return 0;
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 200, 100, 0, 0, 0);
+    XStoreName(display, window, "Another program");
+    XMapRaised(display, window);
+    XSync(display, False);
+    return window;
+}
+
+bool Player::focus(unsigned long window) {
+    Display* display = connection(m_connection);
+    if (!display)
+        return false;
+    const Clock::time_point deadline = Clock::now() + milliseconds(10000);
+    do {
+        XWindowAttributes attributes;
+        // Only a viewable window can take the focus.
+        if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable) {
+            XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+            XSync(display, False);
+            Window focused = 0;
+            int revert = 0;
+            XGetInputFocus(display, &focused, &revert);
+            if (focused == window)
+                return true;
+        }
+        std::this_thread::sleep_for(milliseconds(20));
+    } while (Clock::now() < deadline);
+    return false;
+}
 
 int countPixels(const sf::Image& image, sf::Color color, int left, int top, int right, int bottom) {
     const int width = static_cast<int>(image.getSize().x);

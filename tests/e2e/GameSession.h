@@ -14,10 +14,11 @@ namespace e2e {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// A private X server (Xvfb) of 1920 x 1080, so that parallel tests never share a screen.
+// A private X server (Xvfb), 1920 x 1080 unless told otherwise ("1366x768x24"), so that parallel
+// tests never share a screen.
 class VirtualScreen {
 public:
-    VirtualScreen();
+    explicit VirtualScreen(const std::string& geometry = "1920x1080x24");
     ~VirtualScreen();
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -38,6 +39,10 @@ std::string copyGameFiles(const std::string& directory, const std::set<std::stri
 class GameProcess {
 public:
     GameProcess(const std::string& directory, const VirtualScreen& screen);
+    // Any program (a copy of the game elsewhere, say) with its arguments, in the directory, with
+    // extra environment entries: "NAME=value" sets, a bare "NAME" removes.
+    GameProcess(const std::string& directory, const std::vector<std::string>& command,
+                const std::vector<std::string>& environment);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
@@ -51,6 +56,9 @@ public:
     int logCountStartingWith(const std::string& prefix) const;
     // Polls the log until the line appears; false when the time runs out.
     bool waitForLog(const std::string& line, milliseconds timeout) const;
+
+    // What the program wrote on stdout and stderr.
+    std::vector<std::string> outputLines() const;
 
     // The audio the program has played so far, as the peak level from 0 to 1.
     double audioPeak() const;
@@ -85,6 +93,14 @@ public:
 
     // What a window manager sends when its close button is used.
     bool requestClose(unsigned long window);
+
+    // Publishes a work area on the root window, as a window manager with a panel does.
+    bool setWorkArea(int left, int top, int width, int height);
+
+    // A plain window of the player's own, mapped; and the keyboard focus moved to a window (and
+    // waited for).
+    unsigned long openWindow();
+    bool focus(unsigned long window);
 
 private:
     bool xdotool(const std::vector<std::string>& arguments);

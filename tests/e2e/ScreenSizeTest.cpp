@@ -1,0 +1,168 @@
+// The game on screens other than 1920 x 1080: the engine and the game in this process, their
+// window on a private X server of each size, looked at and pointed into from outside.
+#include "GameSession.h"
+
+#include "EventRecorder.h"
+
+#include "Game.h"
+
+#include <morvane/core/GameManager.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/display/DisplayManager.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <thread>
+
+using namespace e2e;
+using std::chrono::seconds;
+
+namespace {
+
+const sf::Color CYAN(0, 255, 255);
+
+struct ScreenCase {
+    const char* geometry;
+    int screenWidth;
+    int screenHeight;
+    // The work area a window manager publishes; none when its width is 0.
+    int workLeft, workTop, workWidth, workHeight;
+    int windowLeft, windowTop, windowWidth, windowHeight;
+};
+
+std::ostream& operator<<(std::ostream& out, const ScreenCase& c) { return out << c.geometry; }
+
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+Box inkBox(const sf::Image& image, sf::Color color) {
+    Box box;
+    for (unsigned y = 0; y < image.getSize().y; ++y)
+        for (unsigned x = 0; x < image.getSize().x; ++x)
+            if (image.getPixel(x, y) == color) {
+                box.left = std::min(box.left, static_cast<int>(x));
+                box.right = std::max(box.right, static_cast<int>(x));
+                box.top = std::min(box.top, static_cast<int>(y));
+                box.bottom = std::max(box.bottom, static_cast<int>(y));
+            }
+    return box;
+}
+
+bool haveProgram(const char* name) {
+    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+class ScreenSizeTest : public testing::TestWithParam<ScreenCase> {
+protected:
+    void SetUp() override {
+        if (!haveProgram("Xvfb") || !haveProgram("xdotool"))
+            GTEST_SKIP() << "needs Xvfb and xdotool";
+        screen = std::make_unique<VirtualScreen>(GetParam().geometry);
+        ASSERT_TRUE(screen->isRunning()) << "Xvfb did not start";
+        player = std::make_unique<Player>(*screen);
+        const ScreenCase& c = GetParam();
+        if (c.workWidth > 0) {
+            ASSERT_TRUE(player->setWorkArea(c.workLeft, c.workTop, c.workWidth, c.workHeight));
+        }
+        setenv("DISPLAY", screen->name().c_str(), 1);
+        mv::DisplayManager::getInstance().setFontFile(std::string(MORVANE_SOURCE_DIR) + "/mv-font.ttf");
+        mv::GameManager::getInstance().startUp();
+        mv::LogManager::getInstance().setAutoFlush(true);
+        ASSERT_NE(mv::DisplayManager::getInstance().getWindow(), nullptr);
+        ASSERT_EQ(loadAssets(std::string(MORVANE_SOURCE_DIR) + "/"), 0);
+        createOpeningScene();
+        recorder = new EventRecorder(true);
+    }
+
+    // The window library keeps its connection to the server until the process ends, and ends the
+    // process when the server goes first: the server stays (it goes with this process).
+    void TearDown() override { static_cast<void>(screen.release()); }
+
+    // Runs frames, as the game loop does, until the condition holds or the time is up.
+    static bool runFramesUntil(const std::function<bool()>& condition, milliseconds timeout = seconds(15)) {
+        const Clock::time_point deadline = Clock::now() + timeout;
+        do {
+            mv::GameManager::getInstance().runFrame();
+            if (condition())
+                return true;
+        } while (Clock::now() < deadline);
+        return false;
+    }
+
+    // The cell the world hears the pointer in, once it is at the screen pixel.
+    bool pointAt(int x, int y, int& column, int& row) {
+        recorder->events.clear();
+        if (!player->moveMouse(x, y))
+            return false;
+        if (!runFramesUntil([&] { return !recorder->events.empty(); }))
+            return false;
+        column = static_cast<int>(std::floor(recorder->events.back().x));
+        row = static_cast<int>(std::floor(recorder->events.back().y));
+        return true;
+    }
+
+    std::unique_ptr<VirtualScreen> screen;
+    std::unique_ptr<Player> player;
+    EventRecorder* recorder = nullptr;
+};
+
+} // namespace
+
+TEST_P(ScreenSizeTest, TheWholeTitleIsInAWindowThatFitsAndThePointerReachesEveryCell) {
+    const ScreenCase& c = GetParam();
+    const unsigned long window =
+        static_cast<unsigned long>(mv::DisplayManager::getInstance().getWindow()->getSystemHandle());
+    int x = -1, y = -1, width = 0, height = 0;
+    ASSERT_TRUE(runFramesUntil([&] { return player->geometry(window, x, y, width, height) && width > 0 && x == c.windowLeft && y == c.windowTop; }));
+    EXPECT_EQ(width, c.windowWidth);
+    EXPECT_EQ(height, c.windowHeight);
+    EXPECT_LE(x + width, c.screenWidth) << "the window fits the screen";
+    EXPECT_LE(y + height, c.screenHeight) << "the window fits the screen";
+
+    // The title picture, drawn in cyan in the middle of the picture, whole and in proportion.
+    sf::Image shot;
+    ASSERT_TRUE(runFramesUntil([&] {
+        shot = player->screenshot();
+        return countPixels(shot, CYAN, x, y, x + width, y + height) > width * height / 100;
+    })) << "no title on the screen";
+    const Box title = inkBox(shot, CYAN);
+    EXPECT_GE(title.left, x + width / 20);
+    EXPECT_LT(title.right, x + width - width / 20);
+    EXPECT_GE(title.top, y + height / 20);
+    EXPECT_LT(title.bottom, y + height - height / 20);
+    EXPECT_NEAR((title.left + title.right) / 2.0, x + width / 2.0, width / 40.0);
+    EXPECT_NEAR((title.top + title.bottom) / 2.0, y + height / 2.0, height / 20.0);
+    // At full size the title is about three quarters of the picture's width; scaled, the same.
+    EXPECT_NEAR(static_cast<double>(title.right - title.left) / width, 0.74, 0.05);
+    EXPECT_EQ(countPixels(shot, CYAN, 0, 0, c.screenWidth, c.screenHeight),
+              countPixels(shot, CYAN, x, y, x + width, y + height)) << "nothing of the title outside the window";
+
+    int column = -1, row = -1;
+    ASSERT_TRUE(pointAt(x + 1, y + 1, column, row));
+    EXPECT_EQ(column, 0);
+    EXPECT_EQ(row, 0);
+    ASSERT_TRUE(pointAt(x + width - 1, y + height - 1, column, row));
+    EXPECT_EQ(column, 159) << "the bottom-right corner";
+    EXPECT_EQ(row, 47) << "the bottom-right corner";
+    ASSERT_TRUE(pointAt(x + width / 2, y + height / 2, column, row));
+    EXPECT_EQ(column, 80) << "the centre";
+    EXPECT_EQ(row, 24) << "the centre";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizeTest,
+    testing::Values(ScreenCase{"1366x768x24", 1366, 768, 0, 0, 0, 0, 0, 0, 1344, 756},
+                    ScreenCase{"1280x1024x24", 1280, 1024, 0, 0, 0, 0, 0, 0, 1280, 720},
+                    ScreenCase{"3840x2160x24", 3840, 2160, 0, 0, 0, 0, 0, 0, 1920, 1080},
+                    // A panel along the top of a 1920 x 1080 screen takes the rows the window needs.
+                    ScreenCase{"1920x1080x24", 1920, 1080, 0, 40, 1920, 1000, 0, 40, 1760, 990}),
+    [](const testing::TestParamInfo<ScreenCase>& info) {
+        const ScreenCase& c = info.param;
+        return std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight)
+            + (c.workWidth > 0 ? "WithAPanel" : "");
+    });
