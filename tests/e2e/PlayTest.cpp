@@ -249,3 +249,148 @@ TEST_F(PlayTest, Screenshots) {
     ASSERT_TRUE(player->requestClose(player->windowsTitled("Morvane").at(0)));
     EXPECT_EQ(game->waitForExit(seconds(10)), 0);
 }
+
+namespace {
+
+const std::string SPRITE_LOADED = "ResourceManager::loadSprite - Successfully loaded sprite: ";
+const std::string SOUND_LOADED = "ResourceManager::loadSound - Successfully loaded sound: ";
+const std::string MUSIC_LOADED = "ResourceManager::loadMusic - Successfully loaded music: ";
+
+// The program's own lines on stderr (the window library may add its own).
+std::vector<std::string> programLines(const GameProcess& game) {
+    std::vector<std::string> lines;
+    for (const std::string& line : game.outputLines())
+        if (line.rfind("sharktank:", 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
+// How many of the 30 files were loaded from the folder (the log names each file it loaded).
+int loadedFrom(const GameProcess& game, const std::string& folder) {
+    int count = 0;
+    for (const std::string& prefix : {SPRITE_LOADED, SOUND_LOADED, MUSIC_LOADED})
+        count += game.logCountStartingWith(prefix + folder);
+    return count;
+}
+
+// The program started somewhere else than its files, on a screen of its own.
+class ElsewhereTest : public PlayTest {
+protected:
+    void run(const std::vector<std::string>& command, const std::vector<std::string>& environment = {}) {
+        screen = std::make_unique<VirtualScreen>();
+        ASSERT_TRUE(screen->isRunning()) << "Xvfb did not start";
+        const std::string directory = std::filesystem::absolute("elsewhere").string();
+        std::filesystem::create_directories(directory);
+        std::ofstream config(directory + "/alsoft.conf");
+        config << "[general]\ndrivers=null\n";
+        config.close();
+        std::vector<std::string> all = {"DISPLAY=" + screen->name(), "ALSOFT_CONF=" + directory + "/alsoft.conf"};
+        all.insert(all.end(), environment.begin(), environment.end());
+        game = std::make_unique<GameProcess>(directory, command, all);
+        player = std::make_unique<Player>(*screen);
+        ASSERT_TRUE(game->waitForLog("Clock started", seconds(30))) << "the frame loop never started";
+        ASSERT_EQ(player->waitForWindows("Morvane", seconds(10)).size(), 1u);
+        ASSERT_TRUE(player->moveMouse(960, 540));
+    }
+
+    void quit() {
+        ASSERT_TRUE(player->pressKey("q"));
+        EXPECT_EQ(game->waitForExit(seconds(10)), 0);
+    }
+
+    void expectEverythingFrom(const std::string& folder) {
+        EXPECT_EQ(loadedFrom(*game, folder + "sprites-simple/"), 22);
+        EXPECT_EQ(loadedFrom(*game, folder + "sounds/"), 8);
+        EXPECT_EQ(game->logCount("DisplayManager::startUp(): Failed to load font."), 0);
+        EXPECT_TRUE(programLines(*game).empty()) << "nothing to say when everything loaded";
+        // The title, drawn with the font in cyan.
+        EXPECT_TRUE(waitForScreen([](const sf::Image& shot) { return countPixels(shot, CYAN, 0, 0, 1920, 1080) > 5000; },
+                                  seconds(10)));
+    }
+};
+
+} // namespace
+
+TEST_F(ElsewhereTest, StartedFromAnotherDirectoryFindsItsFilesInTheSourceTree) {
+    run({MORVANE_GAME_BINARY});
+    expectEverythingFrom(std::string(MORVANE_SOURCE_DIR) + "/");
+    EXPECT_TRUE(std::filesystem::exists("elsewhere/morvane.log")) << "the log stays in the working directory";
+    quit();
+}
+
+TEST_F(ElsewhereTest, AnInstalledCopyFindsItsFilesUnderItsPrefix) {
+    const std::string prefix = std::filesystem::absolute("prefix").string();
+    const std::string install = std::string("'") + MORVANE_CMAKE_COMMAND + "' --install '" + MORVANE_BINARY_DIR
+        + "' --component sharktank --prefix '" + prefix + "' >install.txt 2>&1";
+    ASSERT_EQ(std::system(install.c_str()), 0) << install;
+    ASSERT_TRUE(std::filesystem::exists(prefix + "/bin/sharktank"));
+    run({prefix + "/bin/sharktank"});
+    expectEverythingFrom(prefix + "/share/sharktank/");
+    quit();
+}
+
+TEST_F(ElsewhereTest, TheOverrideNamesTheFolderAndWhatFailedIsSaidOnce) {
+    const std::string data = copyGameFiles("data", {"sounds/boost.wav", "sprites-simple/bomb-spr.txt", "sprites-simple/diver-spr.txt"});
+    run({MORVANE_GAME_BINARY}, {"SHARKTANK_DATA_DIR=" + data});
+    EXPECT_EQ(loadedFrom(*game, data + "/"), 27);
+    EXPECT_EQ(programLines(*game), std::vector<std::string>{"sharktank: 3 of 30 files failed to load; see morvane.log"});
+    quit();
+}
+
+TEST_F(ElsewhereTest, TheDataDirOptionWinsAndALostFontIsSaid) {
+    const std::string data = copyGameFiles("data", {"mv-font.ttf"});
+    run({MORVANE_GAME_BINARY, "--data-dir", data}, {"SHARKTANK_DATA_DIR=/nowhere"});
+    EXPECT_EQ(loadedFrom(*game, data + "/"), 30);
+    EXPECT_EQ(programLines(*game), std::vector<std::string>{"sharktank: the font failed to load; see morvane.log"});
+    EXPECT_EQ(player->windowsTitled("Morvane").size(), 1u) << "the game still runs";
+    quit();
+}
+
+TEST(NoDisplayTest, TheProgramSaysItCouldNotOpenAWindowAndEnds) {
+    std::filesystem::create_directories("game");
+    const std::string directory = std::filesystem::absolute("game").string();
+    for (const std::vector<std::string>& environment :
+         {std::vector<std::string>{"DISPLAY"}, std::vector<std::string>{"DISPLAY=:999"}}) {
+        GameProcess game(directory, {MORVANE_GAME_BINARY}, environment);
+        ASSERT_EQ(game.waitForExit(seconds(20)), 1) << environment[0];
+        EXPECT_EQ(game.logCount("DisplayManager::startUp(): Failed to create window."), 2) << "display and input each try";
+        const std::string expected = environment[0] == "DISPLAY"
+            ? "sharktank: could not open a window: DISPLAY is not set, so there is no X display to open it on; see morvane.log"
+            : "sharktank: could not open a window: no X display answers at DISPLAY=:999; see morvane.log";
+        EXPECT_EQ(game.outputLines(), std::vector<std::string>{expected});
+    }
+}
+
+TEST_F(PlayTest, LosingTheFocusPausesTheGameUntilItComesBack) {
+    start();
+    playUntilTheGameBegins();
+    // The shark out of the way of the middle row, where the pause is shown.
+    ASSERT_TRUE(player->moveMouse(300, 900));
+    const unsigned long gameWindow = player->windowsTitled("Morvane").at(0);
+    const unsigned long other = player->openWindow();
+    ASSERT_TRUE(player->focus(other));
+
+    const auto pausedShown = [](const sf::Image& shot) {
+        for (int column = 77; column <= 82; ++column)
+            if (!cellHasInk(shot, column, 24, WHITE))
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(waitForScreen(pausedShown, seconds(10))) << "no Paused line";
+    std::this_thread::sleep_for(milliseconds(300));
+    const sf::Image first = player->screenshot();
+    std::this_thread::sleep_for(milliseconds(1500));
+    const sf::Image later = player->screenshot();
+    EXPECT_TRUE(first.getPixelsPtr() && later.getPixelsPtr()
+                && std::equal(first.getPixelsPtr(), first.getPixelsPtr() + 1920 * 1080 * 4, later.getPixelsPtr()))
+        << "the tank moved while paused";
+    EXPECT_FALSE(game->hasExited());
+
+    ASSERT_TRUE(player->focus(gameWindow));
+    // Fish swim again, and the line is gone.
+    EXPECT_TRUE(waitForScreen([&](const sf::Image& shot) {
+        return !pausedShown(shot) && !std::equal(shot.getPixelsPtr(), shot.getPixelsPtr() + 1920 * 1080 * 4, later.getPixelsPtr());
+    }, seconds(10))) << "the game did not resume";
+    ASSERT_TRUE(player->requestClose(gameWindow));
+    EXPECT_EQ(game->waitForExit(seconds(10)), 0);
+}
