@@ -3,6 +3,7 @@
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-asan
+NO_GTEST_DIR ?= build-no-gtest
 JOBS ?= $(shell nproc)
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 
@@ -22,7 +23,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: play test build build-game unit-tests window-tests e2e-tests consumer-tests bench screenshots sounds deps-play deps-test clean
+.PHONY: play test build build-game game-without-gtest unit-tests window-tests e2e-tests consumer-tests bench screenshots sounds deps-play deps-test clean
 
 play: deps-play build-game
 	./$(BUILD_DIR)/game/sharktank
@@ -30,10 +31,19 @@ play: deps-play build-game
 # Only what playing needs: the engine, the game and its program; no test package is required.
 build-game:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_EXAMPLES=OFF -DMORVANE_BUILD_BENCHMARKS=OFF
+	    -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_EXAMPLES=OFF -DMORVANE_BUILD_BENCHMARKS=OFF $(GAME_CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target sharktank
 
-test: deps-test unit-tests window-tests e2e-tests consumer-tests
+test: deps-test game-without-gtest unit-tests window-tests e2e-tests consumer-tests
+
+# What `make play` builds on a machine without GoogleTest, from nothing: CMake is told the package
+# is not there. The default configuration (tests on) must configure too, with a warning.
+game-without-gtest:
+	rm -rf $(NO_GTEST_DIR)
+	cmake -S . -B $(NO_GTEST_DIR)/default -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE >/dev/null
+	$(MAKE) --no-print-directory build-game BUILD_DIR=$(NO_GTEST_DIR)/play \
+	    GAME_CMAKE_FLAGS="--no-warn-unused-cli -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE"
+	rm -rf $(NO_GTEST_DIR)
 
 deps-play:
 	$(call install_missing,$(PLAY_PACKAGES))
@@ -77,4 +87,4 @@ sounds:
 	bash sounds/make-sounds.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(NO_GTEST_DIR)
