@@ -14,13 +14,20 @@
 
 namespace {
 
-const char* const USAGE = "usage: sharktank [--data-dir DIRECTORY]\n";
+const char* const USAGE = "usage: sharktank [--fullscreen] [--data-dir DIRECTORY]\n";
+
+struct Options {
+    std::string dataDirectory;
+    bool fullscreen = false;
+};
 
 // The command line's options; false for anything else on it.
-bool readOptions(int argc, char** argv, std::string& dataDirectory) {
+bool readOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc)
-            dataDirectory = argv[++i];
+            options.dataDirectory = argv[++i];
+        else if (std::strcmp(argv[i], "--fullscreen") == 0)
+            options.fullscreen = true;
         else
             return false;
     }
@@ -35,14 +42,15 @@ void tell(const std::string& line) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string option;
-    if (!readOptions(argc, argv, option)) {
+    Options options;
+    if (!readOptions(argc, argv, options)) {
         std::fputs(USAGE, stderr);
         return 2;
     }
-    const std::string data = findGameDataDirectory(option);
+    const std::string data = findGameDataDirectory(options.dataDirectory);
     mv::DisplayManager& display = mv::DisplayManager::getInstance();
     display.setFontFile(data + mv::FONT_FILE);
+    display.setFullscreen(options.fullscreen);
 
     mv::GameManager& game = mv::GameManager::getInstance();
     game.startUp();

@@ -32,6 +32,9 @@ struct ScreenCase {
     // The work area a window manager publishes; none when its width is 0.
     int workLeft, workTop, workWidth, workHeight;
     int windowLeft, windowTop, windowWidth, windowHeight;
+    // A full-screen window, and where the picture is in it (bars around it).
+    bool fullscreen = false;
+    int pictureLeft = 0, pictureTop = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const ScreenCase& c) { return out << c.geometry; }
@@ -72,6 +75,7 @@ protected:
         }
         setenv("DISPLAY", screen->name().c_str(), 1);
         mv::DisplayManager::getInstance().setFontFile(std::string(MORVANE_SOURCE_DIR) + "/mv-font.ttf");
+        mv::DisplayManager::getInstance().setFullscreen(c.fullscreen);
         mv::GameManager::getInstance().startUp();
         mv::LogManager::getInstance().setAutoFlush(true);
         ASSERT_NE(mv::DisplayManager::getInstance().getWindow(), nullptr);
@@ -126,10 +130,12 @@ TEST_P(ScreenSizeTest, TheWholeTitleIsInAWindowThatFitsAndThePointerReachesEvery
     EXPECT_LE(y + height, c.screenHeight) << "the window fits the screen";
 
     // The title picture, drawn in cyan in the middle of the picture, whole and in proportion.
+    const int pictureWidth = width - 2 * c.pictureLeft;
+    const int pictureHeight = height - 2 * c.pictureTop;
     sf::Image shot;
     ASSERT_TRUE(runFramesUntil([&] {
         shot = player->screenshot();
-        return countPixels(shot, CYAN, x, y, x + width, y + height) > width * height / 100;
+        return countPixels(shot, CYAN, x, y, x + width, y + height) > pictureWidth * pictureHeight / 100;
     })) << "no title on the screen";
     const Box title = inkBox(shot, CYAN);
     EXPECT_GE(title.left, x + width / 20);
@@ -139,7 +145,9 @@ TEST_P(ScreenSizeTest, TheWholeTitleIsInAWindowThatFitsAndThePointerReachesEvery
     EXPECT_NEAR((title.left + title.right) / 2.0, x + width / 2.0, width / 40.0);
     EXPECT_NEAR((title.top + title.bottom) / 2.0, y + height / 2.0, height / 20.0);
     // At full size the title is about three quarters of the picture's width; scaled, the same.
-    EXPECT_NEAR(static_cast<double>(title.right - title.left) / width, 0.74, 0.05);
+    EXPECT_NEAR(static_cast<double>(title.right - title.left) / pictureWidth, 0.74, 0.05);
+    EXPECT_EQ(countPixels(shot, sf::Color::Black, x, y, x + width, y + c.pictureTop), width * c.pictureTop)
+        << "a black bar";
     EXPECT_EQ(countPixels(shot, CYAN, 0, 0, c.screenWidth, c.screenHeight),
               countPixels(shot, CYAN, x, y, x + width, y + height)) << "nothing of the title outside the window";
 
@@ -147,7 +155,7 @@ TEST_P(ScreenSizeTest, TheWholeTitleIsInAWindowThatFitsAndThePointerReachesEvery
     ASSERT_TRUE(pointAt(x + 1, y + 1, column, row));
     EXPECT_EQ(column, 0);
     EXPECT_EQ(row, 0);
-    ASSERT_TRUE(pointAt(x + width - 1, y + height - 1, column, row));
+    ASSERT_TRUE(pointAt(x + c.pictureLeft + pictureWidth - 1, y + c.pictureTop + pictureHeight - 1, column, row));
     EXPECT_EQ(column, 159) << "the bottom-right corner";
     EXPECT_EQ(row, 47) << "the bottom-right corner";
     ASSERT_TRUE(pointAt(x + width / 2, y + height / 2, column, row));
@@ -160,9 +168,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizeTest,
                     ScreenCase{"1280x1024x24", 1280, 1024, 0, 0, 0, 0, 0, 0, 1280, 720},
                     ScreenCase{"3840x2160x24", 3840, 2160, 0, 0, 0, 0, 0, 0, 1920, 1080},
                     // A panel along the top of a 1920 x 1080 screen takes the rows the window needs.
-                    ScreenCase{"1920x1080x24", 1920, 1080, 0, 40, 1920, 1000, 0, 40, 1760, 990}),
+                    ScreenCase{"1920x1080x24", 1920, 1080, 0, 40, 1920, 1000, 0, 40, 1760, 990},
+                    // --fullscreen: the whole screen, the picture in the middle between two bars.
+                    ScreenCase{"1280x1024x24", 1280, 1024, 0, 0, 0, 0, 0, 0, 1280, 1024, true, 0, 152}),
     [](const testing::TestParamInfo<ScreenCase>& info) {
         const ScreenCase& c = info.param;
         return std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight)
-            + (c.workWidth > 0 ? "WithAPanel" : "");
+            + (c.workWidth > 0 ? "WithAPanel" : "") + (c.fullscreen ? "FullScreen" : "");
     });

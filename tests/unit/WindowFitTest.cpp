@@ -61,7 +61,7 @@ TEST(WindowFitTest, CornersAndCentreOfTheWindowMapToTheCornersAndCentreOfThePict
     }
 }
 
-TEST(WindowFitTest, OtherAspectsGetBlackBarsAndThePointerIsMappedPastThem) {
+TEST(WindowFitTest, OtherAspectsGetBlackBarsAndAPointerOnThemIsAtThePicturesEdge) {
     struct Case {
         sf::Vector2u window;
         sf::IntRect box;
@@ -79,9 +79,9 @@ TEST(WindowFitTest, OtherAspectsGetBlackBarsAndThePointerIsMappedPastThem) {
         EXPECT_FLOAT_EQ(viewport.height * static_cast<float>(c.window.y), static_cast<float>(c.box.height));
         EXPECT_EQ(box.toLogical(c.box.left, c.box.top), sf::Vector2f(0, 0));
         EXPECT_EQ(box.toLogical(c.box.left + c.box.width / 2, c.box.top + c.box.height / 2), sf::Vector2f(960, 540));
-        const sf::Vector2f onTheBar = box.toLogical(0, 0);
-        EXPECT_LE(onTheBar.x, 0);
-        EXPECT_LE(onTheBar.y, 0);
+        EXPECT_EQ(box.toLogical(0, 0), sf::Vector2f(0, 0)) << "a bar is the picture's nearest edge";
+        const sf::Vector2f corner = box.toLogical(static_cast<int>(c.window.x) + 5, static_cast<int>(c.window.y) + 5);
+        EXPECT_EQ(corner, box.toLogical(c.box.left + c.box.width - 1, c.box.top + c.box.height - 1));
     }
 }
 

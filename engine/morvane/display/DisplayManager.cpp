@@ -16,11 +16,11 @@ namespace {
 
 // SFML aborts the process when it cannot reach an X server, so ask first; the same connection
 // tells how much of the screen the window may take.
-bool displayServerAvailable(ScreenArea& usable) {
+bool displayServerAvailable(ScreenArea& usable, bool fullscreen) {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return false;
-    usable = usableScreenArea(display);
+    usable = fullscreen ? wholeScreenArea(display) : usableScreenArea(display);
     XCloseDisplay(display);
     return true;
 }
@@ -34,6 +34,7 @@ DisplayManager::DisplayManager()
     : m_font(),
       m_fontFile(FONT_FILE),
       m_fontLoaded(false),
+      m_fullscreen(false),
       m_window(),
       m_letterbox(static_cast<float>(WINDOW_WIDTH_PIXELS), static_cast<float>(WINDOW_HEIGHT_PIXELS)),
       m_widthPixels(WINDOW_WIDTH_PIXELS),
@@ -74,10 +75,11 @@ int DisplayManager::startUp() {
     }
     ScreenArea usable{0, 0, m_widthPixels, m_heightPixels};
     ScreenArea placed = usable;
-    if (displayServerAvailable(usable)) {
-        placed = fitWindowToArea(m_widthPixels, m_heightPixels, usable);
+    if (displayServerAvailable(usable, m_fullscreen)) {
+        placed = m_fullscreen ? usable : fitWindowToArea(m_widthPixels, m_heightPixels, usable);
         const sf::VideoMode mode(static_cast<unsigned int>(placed.width), static_cast<unsigned int>(placed.height), 32);
-        m_window.reset(new sf::RenderWindow(mode, windowString(m_windowTitle), sf::Style::Titlebar));
+        const sf::Uint32 style = m_fullscreen ? sf::Style::Fullscreen : sf::Style::Titlebar;
+        m_window.reset(new sf::RenderWindow(mode, windowString(m_windowTitle), style));
         if (!m_window->isOpen())
             m_window.reset();
     }
@@ -209,6 +211,8 @@ std::vector<DrawnCell>* DisplayManager::getCellRecorder() const { return m_recor
 void DisplayManager::setFontFile(const std::string& fileName) { m_fontFile = fileName; }
 const std::string& DisplayManager::getFontFile() const { return m_fontFile; }
 bool DisplayManager::hasFont() const { return m_fontLoaded; }
+void DisplayManager::setFullscreen(bool fullscreen) { m_fullscreen = fullscreen; }
+bool DisplayManager::isFullscreen() const { return m_fullscreen; }
 DrawMode DisplayManager::getDrawMode() const { return m_drawMode; }
 int DisplayManager::getDrawCallCount() const { return m_lastDrawCalls; }
 int DisplayManager::getQuadCount() const { return m_lastQuads; }

@@ -81,6 +81,11 @@ public:
     void setCellRecorder(std::vector<DrawnCell>* recorder);
     std::vector<DrawnCell>* getCellRecorder() const;
 
+    // Whether the next start-up opens a window covering the whole screen (the picture scaled to
+    // fit it, black bars where the aspects differ) instead of one fitted to the usable area.
+    void setFullscreen(bool fullscreen);
+    bool isFullscreen() const;
+
     // The font file the next start-up loads; FONT_FILE, in the working directory, by default.
     void setFontFile(const std::string& fileName);
     const std::string& getFontFile() const;
@@ -93,6 +98,7 @@ private:
     sf::Font m_font;
     std::string m_fontFile;
     bool m_fontLoaded;
+    bool m_fullscreen;
     std::unique_ptr<sf::RenderWindow> m_window;
     Letterbox m_letterbox;
     int m_widthPixels;

@@ -1,5 +1,6 @@
 #include <morvane/display/Letterbox.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace mv {
@@ -39,9 +40,13 @@ sf::FloatRect Letterbox::getViewport() const {
 sf::Vector2f Letterbox::toLogical(int x, int y) const {
     if (m_box.width <= 0 || m_box.height <= 0)
         return sf::Vector2f(static_cast<float>(x), static_cast<float>(y));
+    // A pointer on a bar is at the nearest edge of the picture, as the window's own edge stops it
+    // where there are no bars.
+    const int inX = std::clamp(x, m_box.left, m_box.left + m_box.width - 1);
+    const int inY = std::clamp(y, m_box.top, m_box.top + m_box.height - 1);
     // In double, so that a whole-pixel window of the picture's aspect maps its centre exactly.
-    const double logicalX = static_cast<double>(x - m_box.left) * m_logical.x / m_box.width;
-    const double logicalY = static_cast<double>(y - m_box.top) * m_logical.y / m_box.height;
+    const double logicalX = static_cast<double>(inX - m_box.left) * m_logical.x / m_box.width;
+    const double logicalY = static_cast<double>(inY - m_box.top) * m_logical.y / m_box.height;
     return sf::Vector2f(static_cast<float>(logicalX), static_cast<float>(logicalY));
 }
 

@@ -19,7 +19,7 @@ public:
     sf::IntRect getPixelBox() const;
     // The same box as fractions of the window, as a view's viewport takes it.
     sf::FloatRect getViewport() const;
-    // A window pixel as a logical position; points on the bars map outside the picture.
+    // A window pixel as a logical position; a pixel on a bar as the nearest pixel of the picture.
     sf::Vector2f toLogical(int x, int y) const;
 
 private:

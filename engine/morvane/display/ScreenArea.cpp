@@ -33,9 +33,13 @@ bool readCardinals(Display* display, const char* name, long* values, long count)
 
 } // namespace
 
-ScreenArea usableScreenArea(_XDisplay* display) {
+ScreenArea wholeScreenArea(_XDisplay* display) {
     const int screen = DefaultScreen(display);
-    const ScreenArea whole{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+    return ScreenArea{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+}
+
+ScreenArea usableScreenArea(_XDisplay* display) {
+    const ScreenArea whole = wholeScreenArea(display);
     long desktop = 0;
     if (!readCardinals(display, "_NET_CURRENT_DESKTOP", &desktop, 1) || desktop < 0 || desktop > 63)
         desktop = 0;

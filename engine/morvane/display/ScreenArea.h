@@ -18,6 +18,8 @@ struct ScreenArea {
 // desktop when it publishes one (_NET_WORKAREA, which leaves out panels and docks), else the
 // whole screen.
 ScreenArea usableScreenArea(_XDisplay* display);
+// The whole screen, for a full-screen window.
+ScreenArea wholeScreenArea(_XDisplay* display);
 
 // Where a window showing a picture of logicalWidth x logicalHeight pixels goes on the usable area.
 // Where the picture fits, the window is that size at the area's top-left corner; otherwise it is
