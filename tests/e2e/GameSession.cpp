@@ -393,6 +393,24 @@ int countPixels(const sf::Image& image, sf::Color color, int left, int top, int 
     return count;
 }
 
+Box inkBox(const sf::Image& image, sf::Color color) {
+    Box box{1 << 30, 1 << 30, -1, -1};
+    for (unsigned y = 0; y < image.getSize().y; ++y)
+        for (unsigned x = 0; x < image.getSize().x; ++x)
+            if (image.getPixel(x, y) == color) {
+                box.left = std::min(box.left, static_cast<int>(x));
+                box.right = std::max(box.right, static_cast<int>(x));
+                box.top = std::min(box.top, static_cast<int>(y));
+                box.bottom = std::max(box.bottom, static_cast<int>(y));
+            }
+    return box;
+}
+
+bool haveProgram(const char* name) {
+    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
 bool cellHasInk(const sf::Image& image, int column, int row, sf::Color color) {
     // The cell's own background rectangle: no other cell's character reaches into it.
     const int left = static_cast<int>(std::ceil(column * 12.0 - 1.2));

@@ -112,6 +112,15 @@ private:
 // Pixels of the image inside the box whose colour is the given one (exactly).
 int countPixels(const sf::Image& image, sf::Color color, int left, int top, int right, int bottom);
 
+// The box around every pixel of the colour, inclusive; left > right when there is none.
+struct Box {
+    int left, top, right, bottom;
+};
+Box inkBox(const sf::Image& image, sf::Color color);
+
+// Whether a program is on PATH.
+bool haveProgram(const char* name);
+
 // Whether a cell of the 160 x 48 grid shows a non-black character in the colour.
 bool cellHasInk(const sf::Image& image, int column, int row, sf::Color color);
 

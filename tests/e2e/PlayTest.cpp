@@ -19,11 +19,6 @@ const sf::Color RED(255, 0, 0);
 const sf::Color GREEN(0, 255, 0);
 const sf::Color WHITE(255, 255, 255);
 
-bool haveProgram(const char* name) {
-    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
 // The characters of a sprite's first frame, as a grid of "is there ink here" cells.
 std::vector<std::string> firstFrame(const std::string& file) {
     std::ifstream in(std::string(MORVANE_SOURCE_DIR) + "/sprites-simple/" + file);
@@ -45,24 +40,6 @@ int cellsMatching(const sf::Image& shot, const std::vector<std::string>& frame, 
             matching += ink == cellHasInk(shot, x - width / 2 + column, y - height / 2 + row, color);
         }
     return matching;
-}
-
-struct Box {
-    int left, top, right, bottom;
-};
-
-// The box around every pixel of the colour.
-Box inkBox(const sf::Image& image, sf::Color color) {
-    Box box{1 << 30, 1 << 30, -1, -1};
-    for (unsigned y = 0; y < image.getSize().y; ++y)
-        for (unsigned x = 0; x < image.getSize().x; ++x)
-            if (image.getPixel(x, y) == color) {
-                box.left = std::min(box.left, static_cast<int>(x));
-                box.right = std::max(box.right, static_cast<int>(x));
-                box.top = std::min(box.top, static_cast<int>(y));
-                box.bottom = std::max(box.bottom, static_cast<int>(y));
-            }
-    return box;
 }
 
 class PlayTest : public testing::Test {

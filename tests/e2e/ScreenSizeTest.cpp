@@ -39,28 +39,6 @@ struct ScreenCase {
 
 std::ostream& operator<<(std::ostream& out, const ScreenCase& c) { return out << c.geometry; }
 
-struct Box {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-};
-
-Box inkBox(const sf::Image& image, sf::Color color) {
-    Box box;
-    for (unsigned y = 0; y < image.getSize().y; ++y)
-        for (unsigned x = 0; x < image.getSize().x; ++x)
-            if (image.getPixel(x, y) == color) {
-                box.left = std::min(box.left, static_cast<int>(x));
-                box.right = std::max(box.right, static_cast<int>(x));
-                box.top = std::min(box.top, static_cast<int>(y));
-                box.bottom = std::max(box.bottom, static_cast<int>(y));
-            }
-    return box;
-}
-
-bool haveProgram(const char* name) {
-    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
 class ScreenSizeTest : public testing::TestWithParam<ScreenCase> {
 protected:
     void SetUp() override {
