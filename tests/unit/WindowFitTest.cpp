@@ -80,7 +80,7 @@ TEST(WindowFitTest, OtherAspectsGetBlackBarsAndAPointerOnThemIsAtThePicturesEdge
         EXPECT_EQ(box.toLogical(c.box.left, c.box.top), sf::Vector2f(0, 0));
         EXPECT_EQ(box.toLogical(c.box.left + c.box.width / 2, c.box.top + c.box.height / 2), sf::Vector2f(960, 540));
         EXPECT_EQ(box.toLogical(0, 0), sf::Vector2f(0, 0)) << "a bar is the picture's nearest edge";
-        const sf::Vector2f corner = box.toLogical(static_cast<int>(c.window.x) + 5, static_cast<int>(c.window.y) + 5);
+        const sf::Vector2f corner = box.toLogical(static_cast<int>(c.window.x) - 1, static_cast<int>(c.window.y) - 1);
         EXPECT_EQ(corner, box.toLogical(c.box.left + c.box.width - 1, c.box.top + c.box.height - 1));
     }
 }

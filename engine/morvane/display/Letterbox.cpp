@@ -1,9 +1,22 @@
 #include <morvane/display/Letterbox.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace mv {
+
+namespace {
+
+// A window coordinate on a bar (between the window's edge and the picture's) moved onto the
+// picture's nearest pixel; any other left as it is.
+int ontoPicture(int at, int start, int length, int window) {
+    if (at >= 0 && at < start)
+        return start;
+    if (at >= start + length && at < window)
+        return start + length - 1;
+    return at;
+}
+
+} // namespace
 
 Letterbox::Letterbox(float logicalWidth, float logicalHeight)
     : Letterbox(static_cast<unsigned int>(logicalWidth), static_cast<unsigned int>(logicalHeight), logicalWidth,
@@ -41,9 +54,9 @@ sf::Vector2f Letterbox::toLogical(int x, int y) const {
     if (m_box.width <= 0 || m_box.height <= 0)
         return sf::Vector2f(static_cast<float>(x), static_cast<float>(y));
     // A pointer on a bar is at the nearest edge of the picture, as the window's own edge stops it
-    // where there are no bars.
-    const int inX = std::clamp(x, m_box.left, m_box.left + m_box.width - 1);
-    const int inY = std::clamp(y, m_box.top, m_box.top + m_box.height - 1);
+    // where there are no bars; beyond the window it maps as it is.
+    const int inX = ontoPicture(x, m_box.left, m_box.width, static_cast<int>(m_window.x));
+    const int inY = ontoPicture(y, m_box.top, m_box.height, static_cast<int>(m_window.y));
     // In double, so that a whole-pixel window of the picture's aspect maps its centre exactly.
     const double logicalX = static_cast<double>(inX - m_box.left) * m_logical.x / m_box.width;
     const double logicalY = static_cast<double>(inY - m_box.top) * m_logical.y / m_box.height;
