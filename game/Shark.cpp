@@ -12,7 +12,6 @@
 #include <morvane/world/EventMouse.h>
 #include <morvane/world/EventView.h>
 #include <morvane/core/LogManager.h>
-#include <morvane/resources/Sprite.h>
 #include <morvane/world/WorldManager.h>
 
 namespace {
@@ -64,10 +63,11 @@ const Contact& findContact(const Contact (&contacts)[N], const std::string& firs
 
 } // namespace
 
-Shark::Shark() : m_diverSpawned(false), m_bombsDropped(false), m_lastX(0) {
+Shark::Shark() : m_diverSpawned(false), m_bombsDropped(false), m_lastX(0), m_facingRight(true) {
+    m_label.reserve(32);
     setType(SMALL_SHARK);
     setCollisionMode(mv::BLOCKING);
-    if (setSprite(SMALL_SHARK + "-right") != 0)
+    if (showSprite(SMALL_SHARK, true) != 0)
         mv::LogManager::getInstance().logMessage("Shark::Shark(): Error! Unable to find sprite");
     setLayer(4);
     const mv::Rect world = mv::WorldManager::getInstance().getWorldBounds();
@@ -78,7 +78,7 @@ Shark::Shark() : m_diverSpawned(false), m_bombsDropped(false), m_lastX(0) {
 Shark::~Shark() { new GameOver(false); }
 
 int Shark::handleEvent(const mv::Event* event) {
-    const std::string type = event->getType();
+    const std::string& type = event->getType();
     if (type == mv::MOUSE_EVENT_TYPE) {
         const auto* mouse = dynamic_cast<const mv::EventMouse*>(event);
         if (mouse && mouse->getAction() == mv::MOVED)
@@ -95,7 +95,7 @@ int Shark::follow(const mv::EventMouse* mouse) {
     // A jump, not a move: contacts are found when the creatures move into the shark.
     const mv::Vec2 position = mouse->getPosition();
     setPosition(position);
-    setSprite(getType() + (position.getX() > m_lastX ? "-right" : "-left"));
+    showSprite(getType(), position.getX() > m_lastX);
     m_lastX = position.getX();
     return 1;
 }
@@ -136,23 +136,21 @@ void Shark::grow(const std::string& size) {
     if (getType() == size)
         return;
     // The new size shows at once, facing the same way, rather than after the next mouse movement.
-    const std::string facing = facesRight() ? "-right" : "-left";
     setType(size);
-    setSprite(size + facing);
+    showSprite(size, m_facingRight);
 }
 
-bool Shark::facesRight() const {
-    const mv::Sprite* sprite = getAnimation().getSprite();
-    if (!sprite)
-        return true;
-    const std::string label = sprite->getLabel();
-    const std::string left = "-left";
-    return !(label.size() >= left.size() && label.compare(label.size() - left.size(), left.size(), left) == 0);
+int Shark::showSprite(const std::string& size, bool right) {
+    m_label.assign(size).append(right ? "-right" : "-left");
+    if (setSprite(m_label) != 0)
+        return -1;
+    m_facingRight = right;
+    return 0;
 }
 
 int Shark::hit(const mv::EventCollision* collision) {
-    const std::string first = collision->getMovingObject()->getType();
-    const std::string second = collision->getHitObject()->getType();
+    const std::string& first = collision->getMovingObject()->getType();
+    const std::string& second = collision->getHitObject()->getType();
     mv::LogManager::getInstance().logMessage("Collision detected! Object1: %s, Object2: %s", first.c_str(),
                                              second.c_str());
 

@@ -32,7 +32,8 @@ public:
 private:
     int follow(const mv::EventMouse* mouse);
     void grow(const std::string& size);
-    bool facesRight() const;
+    // Attaches the sprite of this size and facing; -1 when it is not loaded.
+    int showSprite(const std::string& size, bool right);
     int score(int points, const std::string& sound);
     int takePearl(const mv::EventCollision* collision, const std::string& sound);
     int win();
@@ -42,6 +43,11 @@ private:
     bool m_bombsDropped;
     // x before the latest mouse movement, to tell which way the shark turned.
     float m_lastX;
+    // Whether the attached sprite is a "-right" one.
+    bool m_facingRight;
+    // The label being looked up, built in place: the shark turns on every mouse movement, and a
+    // fresh string each time would allocate.
+    std::string m_label;
 };
 
 #endif

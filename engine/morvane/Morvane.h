@@ -17,6 +17,7 @@
 
 // Objects, events and the world
 #include <morvane/world/CollisionMode.h>
+#include <morvane/world/CollisionSearch.h>
 #include <morvane/world/Event.h>
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/EventKeyboard.h>
@@ -25,9 +26,11 @@
 #include <morvane/world/EventStep.h>
 #include <morvane/world/EventView.h>
 #include <morvane/world/Keyboard.h>
+#include <morvane/world/ListScan.h>
 #include <morvane/world/Mouse.h>
 #include <morvane/world/Object.h>
 #include <morvane/world/ObjectArray.h>
+#include <morvane/world/ObjectTable.h>
 #include <morvane/world/SpatialIndex.h>
 #include <morvane/world/WorldManager.h>
 

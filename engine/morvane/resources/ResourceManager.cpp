@@ -48,7 +48,7 @@ int ResourceManager::loadSprite(std::string fileName, std::string label) {
     return 0;
 }
 
-Sprite* ResourceManager::getSprite(std::string label) const {
+Sprite* ResourceManager::getSprite(const std::string& label) const {
     for (int i = 0; i < m_spriteCount; ++i)
         if (m_sprites[i] && m_sprites[i]->getLabel() == label)
             return m_sprites[i].get();

@@ -29,7 +29,7 @@ public:
 
     int loadSprite(std::string fileName, std::string label);
     // Null, silently, when no sprite has the label.
-    Sprite* getSprite(std::string label) const;
+    Sprite* getSprite(const std::string& label) const;
     int loadSound(std::string fileName, std::string label);
     // Null, with a log line, when no sound has the label.
     Sound* getSound(std::string label);

@@ -22,7 +22,7 @@ int Sprite::getColor() const { return m_color; }
 void Sprite::setColor(int color) { m_color = color; }
 int Sprite::getSlowdown() const { return m_slowdown; }
 void Sprite::setSlowdown(int slowdown) { m_slowdown = slowdown; }
-std::string Sprite::getLabel() const { return m_label; }
+const std::string& Sprite::getLabel() const { return m_label; }
 void Sprite::setLabel(std::string label) { m_label = std::move(label); }
 int Sprite::getFrameCount() const { return m_frameCount; }
 int Sprite::getFrameCapacity() const { return m_frameCapacity; }

@@ -25,7 +25,7 @@ public:
     void setColor(int color);
     int getSlowdown() const;
     void setSlowdown(int slowdown);
-    std::string getLabel() const;
+    const std::string& getLabel() const;
     void setLabel(std::string label);
 
     int getFrameCount() const;

@@ -5,6 +5,10 @@
 #include <morvane/resources/Sprite.h>
 #include <morvane/world/WorldManager.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace mv {
 
 namespace {
@@ -42,9 +46,29 @@ void Object::setSpeed(float speed) { m_speed = speed; }
 Vec2 Object::getVelocity() const { return m_direction * m_speed; }
 
 void Object::setVelocity(Vec2 velocity) {
-    m_speed = velocity.getLength();
-    m_direction = velocity;
-    m_direction.normalize();
+    const float plainLength = velocity.getLength();
+    if (!std::isinf(plainLength)) {
+        m_speed = plainLength;
+        m_direction = velocity;
+        m_direction.normalize();
+        return;
+    }
+    // The squares overflowed: worked out again in double, so that a long vector keeps its
+    // direction and gets the largest finite speed rather than an infinite one.
+    double x = velocity.getX();
+    double y = velocity.getY();
+    if (std::isinf(x) || std::isinf(y)) {
+        // Infinite components point the way; the finite ones are nothing beside them.
+        x = std::isinf(x) ? std::copysign(1.0, x) : 0.0;
+        y = std::isinf(y) ? std::copysign(1.0, y) : 0.0;
+        const double unit = std::hypot(x, y);
+        m_direction = Vec2(static_cast<float>(x / unit), static_cast<float>(y / unit));
+        m_speed = std::numeric_limits<float>::max();
+        return;
+    }
+    const double length = std::hypot(x, y);
+    m_speed = static_cast<float>(std::min(length, static_cast<double>(std::numeric_limits<float>::max())));
+    m_direction = Vec2(static_cast<float>(x / length), static_cast<float>(y / length));
 }
 
 void Object::setCollisionMode(CollisionMode mode) { m_collisionMode = mode; }
@@ -56,7 +80,7 @@ void Object::setBounds(Rect bounds) {
     WorldManager::getInstance().objectMoved(this);
 }
 
-int Object::setSprite(std::string label) {
+int Object::setSprite(const std::string& label) {
     Sprite* sprite = ResourceManager::getInstance().getSprite(label);
     if (!sprite)
         return -1;

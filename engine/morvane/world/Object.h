@@ -13,7 +13,8 @@ namespace mv {
 class Event;
 
 // Everything that lives in the world. An object enrols in the world when constructed and is
-// owned by it from then on: mark it with WorldManager::queueDeletion, never delete it yourself.
+// owned by it from then on: mark it with WorldManager::queueDeletion, never delete it yourself
+// (deleting a marked object cancels its mark).
 class Object {
 public:
     Object();
@@ -39,7 +40,8 @@ public:
     float getSpeed() const { return m_speed; }
     void setSpeed(float speed);
     Vec2 getVelocity() const;
-    // Splits the vector into a unit direction and a speed.
+    // Splits the vector into a unit direction and a speed. A vector whose length a float cannot
+    // hold keeps its direction and gets the largest finite speed.
     void setVelocity(Vec2 velocity);
     CollisionMode getCollisionMode() const { return m_collisionMode; }
     void setCollisionMode(CollisionMode mode);
@@ -54,7 +56,7 @@ public:
     // cells beside it. In a grid game where neighbours must not collide, give the object a
     // smaller box after this call, e.g. setBounds(Rect(Vec2(-0.4f, -0.4f), 0.8f, 0.8f)).
     // Returns -1 and changes nothing when no such sprite is loaded.
-    int setSprite(std::string label);
+    int setSprite(const std::string& label);
 
 protected:
     Animation& animation();

@@ -1,127 +1,215 @@
 #include <morvane/world/SpatialIndex.h>
 
-#include <morvane/world/Object.h>
+#include <morvane/core/Constants.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mv {
 
-SpatialIndex::SpatialIndex()
-    : m_nextOrder(0), m_placements(), m_buckets(BUCKET_COUNT), m_everywhere(), m_scratch() {}
+namespace {
+
+// Searches whose buckets hold more entries than this share of the list scan it instead: walking
+// the buckets would cost about as much, and the scan needs no merging.
+constexpr int SCAN_SHARE_PERCENT = 40;
+
+} // namespace
+
+SpatialIndex::SpatialIndex(const ObjectArray& objects)
+    : m_scan(objects),
+      m_objects(objects),
+      m_nextOrder(0),
+      m_placements(4 * static_cast<std::size_t>(OBJECT_CAPACITY)),
+      m_nodes(static_cast<std::size_t>(OBJECT_CAPACITY) * MAX_SQUARES),
+      m_freeNodes(NO_NODE),
+      m_buckets(BUCKET_COUNT + 1),
+      m_overflowed(false) {
+    clear();
+}
 
 bool SpatialIndex::squaresOf(const Rect& area, Squares& squares) {
     const float left = area.getTopLeft().getX();
     const float top = area.getTopLeft().getY();
+    // The far edges as the overlap rule computes them, in single precision.
     const float right = left + area.getWidth();
     const float bottom = top + area.getHeight();
     if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom))
         return false;
     // Closed boxes: a box whose edge lies on a square's border is in the squares on both sides.
-    squares.left = static_cast<long long>(std::floor(std::min(left, right) / SQUARE_SIZE));
-    squares.right = static_cast<long long>(std::floor(std::max(left, right) / SQUARE_SIZE));
-    squares.top = static_cast<long long>(std::floor(std::min(top, bottom) / SQUARE_SIZE));
-    squares.bottom = static_cast<long long>(std::floor(std::max(top, bottom) / SQUARE_SIZE));
-    const long long count = (squares.right - squares.left + 1) * (squares.bottom - squares.top + 1);
-    return count > 0 && count <= MAX_SQUARES;
+    // Worked out in double and range-checked before any conversion to an integer.
+    const double size = SQUARE_SIZE;
+    const double first[2] = {std::floor(std::min(left, right) / size), std::floor(std::min(top, bottom) / size)};
+    const double last[2] = {std::floor(std::max(left, right) / size), std::floor(std::max(top, bottom) / size)};
+    for (int axis = 0; axis < 2; ++axis)
+        if (std::fabs(first[axis]) > MAX_SQUARE_NUMBER || std::fabs(last[axis]) > MAX_SQUARE_NUMBER)
+            return false;
+    if ((last[0] - first[0] + 1) * (last[1] - first[1] + 1) > MAX_SQUARES)
+        return false;
+    squares.left = static_cast<long long>(first[0]);
+    squares.top = static_cast<long long>(first[1]);
+    squares.right = static_cast<long long>(last[0]);
+    squares.bottom = static_cast<long long>(last[1]);
+    return true;
 }
 
-std::size_t SpatialIndex::bucketOf(long long column, long long row) {
+int SpatialIndex::bucketOf(long long column, long long row) {
     const std::uint64_t key = static_cast<std::uint64_t>(column) * 0x9E3779B97F4A7C15ull
                             ^ static_cast<std::uint64_t>(row) * 0xC2B2AE3D27D4EB4Full;
-    return static_cast<std::size_t>((key ^ (key >> 29)) % BUCKET_COUNT);
+    return static_cast<int>((key ^ (key >> 29)) % BUCKET_COUNT);
 }
 
-void SpatialIndex::erase(std::vector<Entry>& entries, Object* object) {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].object == object) {
-            entries[i] = entries.back();
-            entries.pop_back();
-            return;
+int SpatialIndex::bucketsOf(const Squares& s, int (&buckets)[MAX_SQUARES + 1]) {
+    int count = 0;
+    for (long long row = s.top; row <= s.bottom; ++row)
+        for (long long column = s.left; column <= s.right; ++column) {
+            const int bucket = bucketOf(column, row);
+            // Two squares of one box may share a bucket; it is read once.
+            if (std::find(buckets, buckets + count, bucket) == buckets + count)
+                buckets[count++] = bucket;
         }
-    }
+    return count;
+}
+
+int SpatialIndex::link(int bucket, Object* object, std::uint64_t order) {
+    const int node = m_freeNodes;
+    m_freeNodes = m_nodes[static_cast<std::size_t>(node)].next;
+    Bucket& b = m_buckets[static_cast<std::size_t>(bucket)];
+    // Kept in list order. New objects come last, so they are placed at once; a moved object is
+    // placed by walking back from the end.
+    int after = b.tail;
+    while (after != NO_NODE && m_nodes[static_cast<std::size_t>(after)].order > order)
+        after = m_nodes[static_cast<std::size_t>(after)].previous;
+    const int before = after == NO_NODE ? b.head : m_nodes[static_cast<std::size_t>(after)].next;
+    m_nodes[static_cast<std::size_t>(node)] = Node{object, order, after, before, bucket, NO_NODE};
+    (after == NO_NODE ? b.head : m_nodes[static_cast<std::size_t>(after)].next) = node;
+    (before == NO_NODE ? b.tail : m_nodes[static_cast<std::size_t>(before)].previous) = node;
+    ++b.count;
+    return node;
+}
+
+void SpatialIndex::unlink(int node) {
+    Node& n = m_nodes[static_cast<std::size_t>(node)];
+    Bucket& b = m_buckets[static_cast<std::size_t>(n.bucket)];
+    (n.previous == NO_NODE ? b.head : m_nodes[static_cast<std::size_t>(n.previous)].next) = n.next;
+    (n.next == NO_NODE ? b.tail : m_nodes[static_cast<std::size_t>(n.next)].previous) = n.previous;
+    --b.count;
+    n.next = m_freeNodes;
+    m_freeNodes = node;
 }
 
 void SpatialIndex::place(Object* object, Placement& placement) {
-    const Entry entry{object, placement.order};
+    int buckets[MAX_SQUARES + 1];
+    int count = 1;
     placement.everywhere = !squaresOf(rectAtPosition(object, object->getPosition()), placement.squares);
-    if (placement.everywhere) {
-        m_everywhere.push_back(entry);
-        return;
+    if (placement.everywhere)
+        buckets[0] = EVERYWHERE;
+    else
+        count = bucketsOf(placement.squares, buckets);
+    placement.firstNode = NO_NODE;
+    for (int i = count - 1; i >= 0; --i) {
+        const int node = link(buckets[i], object, placement.order);
+        m_nodes[static_cast<std::size_t>(node)].nextOfObject = placement.firstNode;
+        placement.firstNode = node;
     }
-    const Squares& s = placement.squares;
-    for (long long row = s.top; row <= s.bottom; ++row)
-        for (long long column = s.left; column <= s.right; ++column) {
-            std::vector<Entry>& bucket = m_buckets[bucketOf(column, row)];
-            // Two squares of one box may share a bucket; the box is listed there once.
-            if (std::none_of(bucket.begin(), bucket.end(), [object](const Entry& e) { return e.object == object; }))
-                bucket.push_back(entry);
-        }
 }
 
-void SpatialIndex::unplace(Object* object, const Placement& placement) {
-    if (placement.everywhere) {
-        erase(m_everywhere, object);
-        return;
+void SpatialIndex::unplace(Placement& placement) {
+    for (int node = placement.firstNode; node != NO_NODE;) {
+        const int next = m_nodes[static_cast<std::size_t>(node)].nextOfObject;
+        unlink(node);
+        node = next;
     }
-    const Squares& s = placement.squares;
-    for (long long row = s.top; row <= s.bottom; ++row)
-        for (long long column = s.left; column <= s.right; ++column)
-            erase(m_buckets[bucketOf(column, row)], object);
+    placement.firstNode = NO_NODE;
 }
 
 void SpatialIndex::insert(Object* object) {
-    Placement& placement = m_placements[object];
+    if (m_placements.contains(object))
+        return;
+    // Each placed object holds at most MAX_SQUARES nodes, so the pool cannot run out.
+    if (m_placements.size() >= static_cast<std::size_t>(OBJECT_CAPACITY)) {
+        m_overflowed = true;
+        return;
+    }
+    Placement& placement = m_placements.insert(object);
     placement.order = m_nextOrder++;
     place(object, placement);
 }
 
 void SpatialIndex::remove(Object* object) {
-    const auto found = m_placements.find(object);
-    if (found == m_placements.end())
+    Placement* placement = m_placements.find(object);
+    if (!placement)
         return;
-    unplace(object, found->second);
-    m_placements.erase(found);
+    unplace(*placement);
+    m_placements.erase(object);
 }
 
 void SpatialIndex::update(Object* object) {
-    const auto found = m_placements.find(object);
-    if (found == m_placements.end())
+    Placement* placement = m_placements.find(object);
+    if (!placement)
         return;
-    Placement& placement = found->second;
     Squares now{};
     const bool everywhere = !squaresOf(rectAtPosition(object, object->getPosition()), now);
-    const Squares& was = placement.squares;
-    if (everywhere == placement.everywhere
-        && (everywhere || (now.left == was.left && now.top == was.top && now.right == was.right && now.bottom == was.bottom)))
+    if (everywhere == placement->everywhere && (everywhere || now == placement->squares))
         return;
-    unplace(object, placement);
-    place(object, placement);
+    unplace(*placement);
+    place(object, *placement);
 }
 
 void SpatialIndex::clear() {
     m_placements.clear();
-    for (std::vector<Entry>& bucket : m_buckets)
-        bucket.clear();
-    m_everywhere.clear();
+    for (Bucket& bucket : m_buckets)
+        bucket = Bucket();
+    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+        m_nodes[i].next = i + 1 < m_nodes.size() ? static_cast<int>(i + 1) : NO_NODE;
+    m_freeNodes = m_nodes.empty() ? NO_NODE : 0;
+    m_overflowed = false;
 }
 
-bool SpatialIndex::candidates(const Rect& area, std::vector<Object*>& found) {
-    found.clear();
-    Squares s{};
-    if (!squaresOf(area, s))
-        return false;
-    m_scratch.assign(m_everywhere.begin(), m_everywhere.end());
-    for (long long row = s.top; row <= s.bottom; ++row)
-        for (long long column = s.left; column <= s.right; ++column) {
-            const std::vector<Entry>& bucket = m_buckets[bucketOf(column, row)];
-            m_scratch.insert(m_scratch.end(), bucket.begin(), bucket.end());
+void SpatialIndex::find(const Object* mover, const Rect& area, ObjectArray& found) const {
+    Squares squares{};
+    if (m_overflowed || !squaresOf(area, squares)) {
+        m_scan.find(mover, area, found);
+        return;
+    }
+    int buckets[MAX_SQUARES + 1];
+    int count = bucketsOf(squares, buckets);
+    if (m_buckets[EVERYWHERE].count > 0)
+        buckets[count++] = EVERYWHERE;
+    long long entries = 0;
+    for (int i = 0; i < count; ++i)
+        entries += m_buckets[static_cast<std::size_t>(buckets[i])].count;
+    if (100 * entries > static_cast<long long>(SCAN_SHARE_PERCENT) * m_objects.getCount()) {
+        m_scan.find(mover, area, found);
+        return;
+    }
+
+    // Merges the buckets' ordered lists; an object in several of them comes up in each at once.
+    int cursors[MAX_SQUARES + 1];
+    int live = 0;
+    for (int i = 0; i < count; ++i)
+        if (m_buckets[static_cast<std::size_t>(buckets[i])].head != NO_NODE)
+            cursors[live++] = m_buckets[static_cast<std::size_t>(buckets[i])].head;
+    while (live > 0 && !found.isFull()) {
+        std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
+        for (int i = 0; i < live; ++i)
+            least = std::min(least, m_nodes[static_cast<std::size_t>(cursors[i])].order);
+        Object* next = nullptr;
+        for (int i = 0; i < live;) {
+            const Node& node = m_nodes[static_cast<std::size_t>(cursors[i])];
+            if (node.order == least) {
+                next = node.object;
+                cursors[i] = node.next;
+                if (cursors[i] == NO_NODE) {
+                    cursors[i] = cursors[--live];
+                    continue;
+                }
+            }
+            ++i;
         }
-    std::sort(m_scratch.begin(), m_scratch.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-    for (std::size_t i = 0; i < m_scratch.size(); ++i)
-        if (i == 0 || m_scratch[i].object != m_scratch[i - 1].object)
-            found.push_back(m_scratch[i].object);
-    return true;
+        if (touches(mover, area, next))
+            found.append(next);
+    }
 }
 
 } // namespace mv

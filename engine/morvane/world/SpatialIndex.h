@@ -1,69 +1,94 @@
 #ifndef MORVANE_SPATIALINDEX_H
 #define MORVANE_SPATIALINDEX_H
 
-#include <morvane/core/Rect.h>
+#include <morvane/world/CollisionSearch.h>
+#include <morvane/world/ListScan.h>
+#include <morvane/world/ObjectTable.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace mv {
 
-class Object;
-
-// Where the world's objects are, by squares of the world, so that a collision search looks only
-// at the objects near the box it asks about instead of at every object. It is told of every
-// change of an object's position or box, so it is always exact; objects whose boxes are huge or
-// not finite are simply kept on a list that every search reads.
-class SpatialIndex {
+// Where the objects are, by squares of the world, so that a collision search looks only at the
+// objects near the box it asks about. Each square's bucket keeps its objects in list order, so a
+// search merges a few short ordered lists instead of sorting. Objects whose boxes are not finite,
+// lie too far out or cover too many squares are kept on a list every search reads; a search
+// whose buckets hold a large share of the list, or whose box covers too many squares, scans the
+// list instead, which is then as cheap. All its memory is taken at construction.
+class SpatialIndex : public CollisionSearch {
 public:
-    SpatialIndex();
+    // `objects` is the list the inserted objects belong to, read by the searches that scan.
+    explicit SpatialIndex(const ObjectArray& objects);
 
-    // Objects are ordered by when they were inserted, which is the world list's order.
-    void insert(Object* object);
-    void remove(Object* object);
-    // Call after the object's position or box changed; objects never inserted are ignored.
-    void update(Object* object);
-    void clear();
+    // Up to OBJECT_CAPACITY objects; past that every search scans the list until clear().
+    void insert(Object* object) override;
+    void remove(Object* object) override;
+    void update(Object* object) override;
+    void clear() override;
 
-    // The inserted objects whose boxes may overlap the area, each once, in insertion order.
-    // Returns false when the area is too large to search by squares (the caller then reads every
-    // object instead).
-    bool candidates(const Rect& area, std::vector<Object*>& found);
+    void find(const Object* mover, const Rect& area, ObjectArray& found) const override;
 
 private:
     static constexpr float SQUARE_SIZE = 8.0f;
     // Boxes spanning more squares than this go on the list every search reads.
-    static constexpr long long MAX_SQUARES = 64;
-    static constexpr std::size_t BUCKET_COUNT = 4096;
+    static constexpr int MAX_SQUARES = 16;
+    // Squares this far from the origin are not indexed: their numbers would not fit.
+    static constexpr double MAX_SQUARE_NUMBER = 1e9;
+    static constexpr int BUCKET_COUNT = 4096;
+    static constexpr int EVERYWHERE = BUCKET_COUNT;
+    static constexpr int NO_NODE = -1;
 
     struct Squares {
         long long left, top, right, bottom;
+        bool operator==(const Squares& o) const {
+            return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+        }
     };
 
-    struct Entry {
+    // One object in one bucket, linked in list order with the bucket's other nodes.
+    struct Node {
         Object* object;
         std::uint64_t order;
+        int previous;
+        int next;
+        int bucket;
+        // The object's next node in another bucket.
+        int nextOfObject;
     };
 
     struct Placement {
-        std::uint64_t order;
-        bool everywhere;
-        Squares squares;
+        std::uint64_t order = 0;
+        bool everywhere = true;
+        Squares squares{};
+        int firstNode = NO_NODE;
     };
 
-    // False when the area is not finite or covers too many squares.
-    static bool squaresOf(const Rect& area, Squares& squares);
-    static std::size_t bucketOf(long long column, long long row);
-    void place(Object* object, Placement& placement);
-    void unplace(Object* object, const Placement& placement);
-    static void erase(std::vector<Entry>& entries, Object* object);
+    struct Bucket {
+        int head = NO_NODE;
+        int tail = NO_NODE;
+        int count = 0;
+    };
 
+    // False when the area is not finite, lies too far out or covers more than MAX_SQUARES squares.
+    static bool squaresOf(const Rect& area, Squares& squares);
+    static int bucketOf(long long column, long long row);
+    // The distinct buckets of the squares; returns how many were written.
+    static int bucketsOf(const Squares& squares, int (&buckets)[MAX_SQUARES + 1]);
+
+    void place(Object* object, Placement& placement);
+    void unplace(Placement& placement);
+    int link(int bucket, Object* object, std::uint64_t order);
+    void unlink(int node);
+
+    ListScan m_scan;
+    const ObjectArray& m_objects;
     std::uint64_t m_nextOrder;
-    std::unordered_map<Object*, Placement> m_placements;
-    std::vector<std::vector<Entry>> m_buckets;
-    std::vector<Entry> m_everywhere;
-    std::vector<Entry> m_scratch;
+    ObjectTable<Placement> m_placements;
+    std::vector<Node> m_nodes;
+    int m_freeNodes;
+    std::vector<Bucket> m_buckets;
+    bool m_overflowed;
 };
 
 } // namespace mv

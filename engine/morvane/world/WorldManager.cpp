@@ -1,5 +1,6 @@
 #include <morvane/world/WorldManager.h>
 
+#include <morvane/core/LogManager.h>
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/EventOut.h>
 #include <morvane/world/Object.h>
@@ -7,7 +8,21 @@
 
 namespace mv {
 
-WorldManager::WorldManager() : m_firstPendingDeletion(0) {}
+WorldManager::Pass::Pass(WorldManager& world) : m_world(world) { ++m_world.m_passDepth; }
+
+WorldManager::Pass::~Pass() {
+    if (--m_world.m_passDepth == 0 && m_world.m_shutDownDeferred)
+        m_world.shutDown();
+}
+
+WorldManager::WorldManager()
+    : m_live(4 * static_cast<std::size_t>(OBJECT_CAPACITY)),
+      m_scan(m_objects),
+      m_index(m_objects),
+      m_search(&m_index),
+      m_searchMode(BY_INDEX),
+      m_passDepth(0),
+      m_shutDownDeferred(false) {}
 
 WorldManager::~WorldManager() = default;
 
@@ -19,58 +34,72 @@ WorldManager& WorldManager::getInstance() {
 int WorldManager::startUp() {
     m_objects.clear();
     m_deletions.clear();
-    m_index.clear();
+    m_search->clear();
     return Manager::startUp();
 }
 
 void WorldManager::shutDown() {
-    const ObjectArray objects = m_objects;
-    for (int i = 0; i < objects.getCount(); ++i)
-        delete objects[i];
-    m_objects.clear();
-    m_deletions.clear();
-    m_index.clear();
+    if (m_passDepth > 0) {
+        if (!m_shutDownDeferred)
+            LogManager::getInstance().logMessage(
+                "WorldManager::shutDown(): Called during a pass over the objects; deferred to the end of the pass.");
+        m_shutDownDeferred = true;
+        return;
+    }
+    {
+        const Pass pass(*this);
+        const ObjectArray objects = m_objects;
+        // A destructor may have destroyed a later object of the copy already.
+        for (int i = 0; i < objects.getCount(); ++i)
+            if (m_live.contains(objects[i]))
+                delete objects[i];
+        m_objects.clear();
+        m_deletions.clear();
+        m_search->clear();
+        // A shut-down asked for by one of those destructors is this one.
+        m_shutDownDeferred = false;
+    }
     Manager::shutDown();
 }
 
 void WorldManager::registerObject(Object* object) {
+    m_live.insert(object);
     if (m_objects.isFull())
         return;
     m_objects.append(object);
-    m_index.insert(object);
+    m_search->insert(object);
 }
 
 void WorldManager::unregisterObject(Object* object) {
+    m_live.erase(object);
     m_objects.remove(object);
-    m_index.remove(object);
+    m_search->remove(object);
+    // A mark left behind would name whatever is made at this address next.
+    m_deletions.remove(object);
 }
 
-void WorldManager::objectMoved(Object* object) { m_index.update(object); }
+void WorldManager::objectMoved(Object* object) { m_search->update(object); }
 ObjectArray WorldManager::getObjects() const { return m_objects; }
 
-bool WorldManager::isQueuedForDeletion(const Object* object) const {
-    // Entries already destroyed by a running deletion pass no longer name live objects: their
-    // addresses may belong to new objects by now.
-    for (int i = m_firstPendingDeletion; i < m_deletions.getCount(); ++i)
-        if (m_deletions[i] == object)
-            return true;
-    return false;
-}
+bool WorldManager::isQueuedForDeletion(const Object* object) const { return object && m_deletions.contains(object); }
 
 void WorldManager::queueDeletion(Object* object) {
-    if (!object || isQueuedForDeletion(object) || m_deletions.isFull())
+    // Only live objects: a destroyed one may be marked again by a partner's destructor, and its
+    // address may belong to a new object by the time the mark would be taken.
+    if (!object || !m_live.contains(object) || isQueuedForDeletion(object) || m_deletions.isFull())
         return;
     m_deletions.append(object);
 }
 
 void WorldManager::updateWorld() {
-    // Destructors may mark more objects; those are destroyed in this same pass.
-    for (int i = 0; i < m_deletions.getCount(); ++i) {
-        m_firstPendingDeletion = i;
-        delete m_deletions[i];
+    const Pass pass(*this);
+    // Each entry is taken out before it is destroyed, so the list only ever names live objects;
+    // destructors may mark more, and those are destroyed in this same pass.
+    while (m_deletions.getCount() > 0) {
+        Object* next = m_deletions[0];
+        m_deletions.remove(next);
+        delete next;
     }
-    m_deletions.clear();
-    m_firstPendingDeletion = 0;
 
     // Handlers may add objects while we move; they are moved in this same pass.
     for (int i = 0; i < m_objects.getCount(); ++i) {
@@ -83,6 +112,7 @@ void WorldManager::updateWorld() {
 }
 
 void WorldManager::drawWorld() {
+    const Pass pass(*this);
     for (int layer = FIRST_LAYER; layer <= LAST_LAYER; ++layer) {
         for (int i = 0; i < m_objects.getCount(); ++i) {
             Object* object = m_objects[i];
@@ -95,35 +125,14 @@ void WorldManager::drawWorld() {
     }
 }
 
-namespace {
-
-bool collides(const Object* object, const Rect& moverBox, Object* other) {
-    if (other == object || other->getCollisionMode() == INTANGIBLE)
-        return false;
-    Rect otherBox = other->getBounds();
-    otherBox.setTopLeft(otherBox.getTopLeft() + other->getPosition());
-    return rectsOverlap(moverBox, otherBox);
-}
-
-} // namespace
-
 ObjectArray WorldManager::findCollisions(const Object* object, Vec2 where) const {
     ObjectArray collisions;
-    const Rect moverBox = rectAtPosition(object, where);
-    // The index gives the nearby objects in list order; a box too large for it reads the list.
-    if (m_index.candidates(moverBox, m_candidates)) {
-        for (Object* other : m_candidates)
-            if (collides(object, moverBox, other))
-                collisions.append(other);
-        return collisions;
-    }
-    for (int i = 0; i < m_objects.getCount(); ++i)
-        if (collides(object, moverBox, m_objects[i]))
-            collisions.append(m_objects[i]);
+    m_search->find(object, rectAtPosition(object, where), collisions);
     return collisions;
 }
 
 int WorldManager::moveTo(Object* object, Vec2 where) {
+    const Pass pass(*this);
     const Rect oldBox = rectAtPosition(object, object->getPosition());
 
     if (object->getCollisionMode() != INTANGIBLE) {
@@ -131,6 +140,9 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
         bool refused = false;
         for (int i = 0; i < collisions.getCount(); ++i) {
             Object* other = collisions[i];
+            // Destroyed by an earlier handler, against the rules: it can hear nothing more.
+            if (!m_live.contains(other))
+                continue;
             EventCollision collision(object, other, where);
             object->handleEvent(&collision);
             other->handleEvent(&collision);
@@ -153,12 +165,27 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
 }
 
 int WorldManager::broadcastEvent(const Event* event) {
+    const Pass pass(*this);
     const ObjectArray recipients = m_objects;
     int handled = 0;
+    // A recipient destroyed by an earlier handler, against the rules, is passed over.
     for (int i = 0; i < recipients.getCount(); ++i)
-        if (recipients[i]->handleEvent(event))
+        if (m_live.contains(recipients[i]) && recipients[i]->handleEvent(event))
             ++handled;
     return handled;
+}
+
+SearchMode WorldManager::getSearchMode() const { return m_searchMode; }
+
+void WorldManager::setSearchMode(SearchMode mode) {
+    if (mode == m_searchMode)
+        return;
+    m_searchMode = mode;
+    m_search->clear();
+    m_search = mode == BY_SCAN ? static_cast<CollisionSearch*>(&m_scan) : &m_index;
+    m_search->clear();
+    for (int i = 0; i < m_objects.getCount(); ++i)
+        m_search->insert(m_objects[i]);
 }
 
 Rect WorldManager::getWorldBounds() const { return m_worldBounds; }

@@ -4,15 +4,23 @@
 #include <morvane/core/Manager.h>
 #include <morvane/world/ObjectArray.h>
 #include <morvane/core/Rect.h>
+#include <morvane/world/ListScan.h>
+#include <morvane/world/ObjectTable.h>
 #include <morvane/world/SpatialIndex.h>
 #include <morvane/core/Vec2.h>
 
-#include <vector>
-
 namespace mv {
 
+class CollisionSearch;
 class Event;
 class Object;
+
+// How findCollisions looks for contacts. BY_INDEX asks the spatial index; BY_SCAN tests every
+// object of the list, the plain way, kept as the reference the index is measured against.
+enum SearchMode {
+    BY_INDEX = 0,
+    BY_SCAN = 1,
+};
 
 // Owns every object: delivers events to them, moves them with collision handling, destroys the
 // ones marked for deletion and draws the rest by layer.
@@ -23,10 +31,14 @@ public:
 
     // Empties both lists, then starts like any manager.
     int startUp() override;
-    // Destroys every object still in the world.
+    // Destroys every object still in the world. Called from an event handler, a movement, a
+    // destructor or a drawing, it would free objects the running pass still walks: it is then
+    // logged and carried out when that pass ends.
     void shutDown() override;
 
-    // Called by the Object constructor and destructor.
+    // Called by the Object constructor and destructor. Every object is known as live from its
+    // constructor to its destructor, enrolled in the list or not; the destructor also takes out
+    // any mark of the object's address.
     void registerObject(Object* object);
     void unregisterObject(Object* object);
     // Called by Object when its position or box changes, to keep the collision search exact.
@@ -34,7 +46,8 @@ public:
 
     ObjectArray getObjects() const;
 
-    // The object stays live until the next updateWorld, which destroys it once.
+    // The object stays live until the next updateWorld, which destroys it once. Only a live
+    // object is marked: a pointer to one already destroyed is ignored.
     void queueDeletion(Object* object);
     bool isQueuedForDeletion(const Object* object) const;
 
@@ -51,6 +64,9 @@ public:
     // Delivers the event to a copy of the object list; returns how many handlers returned nonzero.
     int broadcastEvent(const Event* event);
 
+    SearchMode getSearchMode() const;
+    void setSearchMode(SearchMode mode);
+
     Rect getWorldBounds() const;
     void setWorldBounds(Rect bounds);
     Rect getViewRect() const;
@@ -59,16 +75,30 @@ public:
 private:
     WorldManager();
 
+    // Marks a pass over the objects (a broadcast, an update, a move, a drawing, a shut-down) for
+    // as long as it lives; the outermost one carries out a deferred shut-down.
+    class Pass {
+    public:
+        explicit Pass(WorldManager& world);
+        ~Pass();
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+    private:
+        WorldManager& m_world;
+    };
+
     ObjectArray m_objects;
     ObjectArray m_deletions;
-    // During the deletion pass, entries before this index are already destroyed.
-    int m_firstPendingDeletion;
+    ObjectTable<bool> m_live;
     Rect m_worldBounds;
     Rect m_view;
-    // Where the enrolled objects are; searched instead of the whole list. Mutable because a
-    // search reuses its buffers.
-    mutable SpatialIndex m_index;
-    mutable std::vector<Object*> m_candidates;
+    ListScan m_scan;
+    SpatialIndex m_index;
+    CollisionSearch* m_search;
+    SearchMode m_searchMode;
+    int m_passDepth;
+    bool m_shutDownDeferred;
 };
 
 } // namespace mv
