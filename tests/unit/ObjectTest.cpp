@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,30 @@ TEST(ObjectTest, StartsWithTheDocumentedValues) {
     EXPECT_FLOAT_EQ(a.getBounds().getHeight(), 0);
     EXPECT_EQ(a.getAnimation().getSprite(), nullptr);
     EXPECT_EQ(a.handleEvent(nullptr), 0);
+}
+
+TEST(ObjectTest, VelocitiesOfAnySizeKeepTheirDirectionAndAFiniteSpeed) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float most = std::numeric_limits<float>::max();
+    const float diagonal = 0.70710678f;
+    const struct {
+        Vec2 velocity;
+        float speed;
+        Vec2 direction;
+    } cases[] = {
+        {Vec2(1e30f, 1e30f), 1.41421356e30f, Vec2(diagonal, diagonal)},
+        {Vec2(3e38f, -3e38f), most, Vec2(diagonal, -diagonal)},
+        {Vec2(-most, 0), most, Vec2(-1, 0)},
+        {Vec2(inf, 5), most, Vec2(1, 0)},
+        {Vec2(-inf, inf), most, Vec2(-diagonal, diagonal)},
+    };
+    for (const auto& c : cases) {
+        Object object;
+        object.setVelocity(c.velocity);
+        EXPECT_FLOAT_EQ(object.getSpeed(), c.speed) << c.velocity.getX() << ", " << c.velocity.getY();
+        EXPECT_FLOAT_EQ(object.getDirection().getX(), c.direction.getX());
+        EXPECT_FLOAT_EQ(object.getDirection().getY(), c.direction.getY());
+    }
 }
 
 TEST(ObjectTest, VelocitySplitsIntoDirectionAndSpeed) {

@@ -4,6 +4,7 @@
 #include <morvane/core/LogManager.h>
 #include <morvane/display/ViewObject.h>
 #include <morvane/world/WorldManager.h>
+#include "TestFiles.h"
 #include "WorldTestObjects.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,122 @@ TEST_F(WorldManagerTest, AReplacementMarkedInTheSamePassIsNotLost) {
     world.updateWorld();
     EXPECT_EQ(generations, 5);
     EXPECT_EQ(world.getObjects().getCount(), 0);
+}
+
+TEST_F(WorldManagerTest, PartnersThatMarkEachOtherInTheirDestructorsAreDestroyedOnce) {
+    // A pair that goes together: whichever goes first takes the other, and the other's destructor
+    // marks the first again, which by then is destroyed.
+    for (const bool bothMarked : {false, true}) {
+        SCOPED_TRACE(bothMarked ? "both marked in one frame" : "one marked");
+        Probe* a = new Probe;
+        Probe* b = new Probe;
+        int aDestroyed = 0;
+        int bDestroyed = 0;
+        a->onDestroy = [&] {
+            ++aDestroyed;
+            world.queueDeletion(b);
+        };
+        b->onDestroy = [&] {
+            ++bDestroyed;
+            world.queueDeletion(a);
+        };
+        world.queueDeletion(a);
+        if (bothMarked)
+            world.queueDeletion(b);
+        world.updateWorld();
+        EXPECT_EQ(aDestroyed, 1);
+        EXPECT_EQ(bDestroyed, 1);
+        EXPECT_EQ(world.getObjects().getCount(), 0);
+        // Nothing of the pair is left marked for the next pass.
+        world.updateWorld();
+        EXPECT_EQ(aDestroyed, 1);
+        EXPECT_EQ(bDestroyed, 1);
+    }
+}
+
+TEST_F(WorldManagerTest, DeletingAMarkedObjectCancelsItsMark) {
+    Probe* marked = new Probe;
+    world.queueDeletion(marked);
+    delete marked;
+    EXPECT_FALSE(world.isQueuedForDeletion(marked));
+    // Whatever is made next, perhaps at the freed address, is not destroyed by the old mark.
+    std::vector<Probe*> successors;
+    for (int i = 0; i < 8; ++i)
+        successors.push_back(new Probe);
+    world.updateWorld();
+    for (Probe* successor : successors)
+        EXPECT_TRUE(alive(successor));
+    for (Probe* successor : successors)
+        delete successor;
+}
+
+TEST_F(WorldManagerTest, ShutDownInsideAPassWaitsForThePassToEnd) {
+    // The object that asks comes first, so a shut-down carried out at once would free the second
+    // while the pass still has it to visit.
+    const std::string deferred = "WorldManager::shutDown(): Called during a pass over the objects; deferred to the end of the pass.";
+    const struct {
+        const char* where;
+        std::function<void(Probe& asking, Probe& other)> arrange;
+        std::function<void()> runPass;
+        // How often the pass still reaches the other object after the request.
+        int otherVisits;
+    } passes[] = {
+        {"a step handler",
+         [&](Probe& asking, Probe&) {
+             asking.onEvent = [&](const mv::Event*) { world.shutDown(); };
+         },
+         [&] {
+             const mv::EventStep step;
+             world.broadcastEvent(&step);
+         },
+         1},
+        {"a collision handler during movement",
+         [&](Probe& asking, Probe& other) {
+             asking.setSize(2, 2);
+             asking.setVelocity(Vec2(1, 0));
+             other.setSize(2, 2);
+             other.setPosition(Vec2(1, 0));
+             asking.onEvent = [&](const mv::Event* event) {
+                 if (event->getType() == mv::COLLISION_EVENT_TYPE)
+                     world.shutDown();
+             };
+         },
+         [&] { world.updateWorld(); },
+         1},
+        {"a destructor in the deletion pass",
+         [&](Probe& asking, Probe& other) {
+             asking.onDestroy = [&] { world.shutDown(); };
+             world.queueDeletion(&asking);
+             world.queueDeletion(&other);
+         },
+         [&] { world.updateWorld(); },
+         0},
+        {"a drawing",
+         [&](Probe& asking, Probe&) {
+             asking.onDraw = [&] { world.shutDown(); };
+         },
+         [&] { world.drawWorld(); },
+         1},
+    };
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.where);
+        world.startUp();
+        Probe* asking = new Probe;
+        Probe* other = new Probe;
+        int otherVisits = 0;
+        int otherDestroyed = 0;
+        other->onEvent = [&](const mv::Event*) { ++otherVisits; };
+        other->onDraw = [&] { ++otherVisits; };
+        other->onDestroy = [&] { ++otherDestroyed; };
+        pass.arrange(*asking, *other);
+        const int logged = testfiles::logCount(deferred);
+        pass.runPass();
+        EXPECT_EQ(otherVisits, pass.otherVisits);
+        EXPECT_EQ(otherDestroyed, 1);
+        EXPECT_EQ(world.getObjects().getCount(), 0);
+        EXPECT_FALSE(world.isStarted());
+        EXPECT_EQ(testfiles::logCount(deferred), logged + 1);
+    }
 }
 
 TEST_F(WorldManagerTest, MarkingDuringMovementTakesEffectNextFrame) {

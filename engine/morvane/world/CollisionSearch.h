@@ -23,13 +23,17 @@ public:
 
     // Appends to `found`, in list order, every object of the list other than `mover` that is not
     // INTANGIBLE and whose box at its position overlaps `area` (rectsOverlap), while `found` has room.
-    virtual void find(const Object* mover, const Rect& area, ObjectArray& found) const = 0;
+    virtual void find(const Object* mover, const Rect& area, ObjectArray& found) = 0;
 
 protected:
-    // The rule every search gives the answer of.
+    // The rule every search gives the answer of. The other's box is placed as rectAtPosition
+    // places it, written out here because searches test it for every candidate.
     static bool touches(const Object* mover, const Rect& area, const Object* other) {
-        return other != mover && other->getCollisionMode() != INTANGIBLE
-            && rectsOverlap(area, rectAtPosition(other, other->getPosition()));
+        if (other == mover || other->getCollisionMode() == INTANGIBLE)
+            return false;
+        Rect box = other->getBounds();
+        box.setTopLeft(box.getTopLeft() + other->getPosition());
+        return rectsOverlap(area, box);
     }
 };
 

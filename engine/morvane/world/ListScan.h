@@ -18,7 +18,7 @@ public:
     void update(Object*) override {}
     void clear() override {}
 
-    void find(const Object* mover, const Rect& area, ObjectArray& found) const override;
+    void find(const Object* mover, const Rect& area, ObjectArray& found) override;
 
 private:
     const ObjectArray& m_objects;

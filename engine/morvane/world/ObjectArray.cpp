@@ -16,12 +16,6 @@ ObjectArray& ObjectArray::operator=(const ObjectArray& other) {
     return *this;
 }
 
-void ObjectArray::append(Object* object) {
-    if (m_count >= OBJECT_CAPACITY)
-        return;
-    m_entries[m_count++] = object;
-}
-
 void ObjectArray::remove(Object* object) {
     for (int i = 0; i < m_count; ++i) {
         if (m_entries[i] != object)
@@ -39,12 +33,5 @@ bool ObjectArray::contains(const Object* object) const {
             return true;
     return false;
 }
-
-void ObjectArray::clear() { m_count = 0; }
-int ObjectArray::getCount() const { return m_count; }
-bool ObjectArray::isFull() const { return m_count >= OBJECT_CAPACITY; }
-Object* ObjectArray::operator[](int index) const { return m_entries[index]; }
-Object* const* ObjectArray::begin() const { return m_entries; }
-Object* const* ObjectArray::end() const { return m_entries + m_count; }
 
 } // namespace mv

@@ -16,20 +16,23 @@ public:
     ObjectArray(const ObjectArray& other);
     ObjectArray& operator=(const ObjectArray& other);
 
-    // Ignored when the list is full.
-    void append(Object* object);
+    // Ignored when the list is full. Inline, like the reads: every walk of the world uses them.
+    void append(Object* object) {
+        if (m_count < OBJECT_CAPACITY)
+            m_entries[m_count++] = object;
+    }
     // Takes out the first entry equal to the pointer; the later entries keep their order.
     void remove(Object* object);
     bool contains(const Object* object) const;
-    void clear();
-    int getCount() const;
-    bool isFull() const;
+    void clear() { m_count = 0; }
+    int getCount() const { return m_count; }
+    bool isFull() const { return m_count >= OBJECT_CAPACITY; }
     // For 0 <= index < getCount().
-    Object* operator[](int index) const;
+    Object* operator[](int index) const { return m_entries[index]; }
 
     // The entries in use, in order, for range-for: `for (mv::Object* object : objects)`.
-    Object* const* begin() const;
-    Object* const* end() const;
+    Object* const* begin() const { return m_entries; }
+    Object* const* end() const { return m_entries + m_count; }
 
 private:
     int m_count;

@@ -24,6 +24,7 @@ SpatialIndex::SpatialIndex(const ObjectArray& objects)
       m_nodes(static_cast<std::size_t>(OBJECT_CAPACITY) * MAX_SQUARES),
       m_freeNodes(NO_NODE),
       m_buckets(BUCKET_COUNT + 1),
+      m_sorting(OBJECT_CAPACITY),
       m_overflowed(false) {
     clear();
 }
@@ -71,17 +72,23 @@ int SpatialIndex::bucketsOf(const Squares& s, int (&buckets)[MAX_SQUARES + 1]) {
     return count;
 }
 
-int SpatialIndex::link(int bucket, Object* object, std::uint64_t order) {
+int SpatialIndex::link(int bucket, Object* object, std::uint64_t order, const Rect& box) {
     const int node = m_freeNodes;
     m_freeNodes = m_nodes[static_cast<std::size_t>(node)].next;
     Bucket& b = m_buckets[static_cast<std::size_t>(bucket)];
     // Kept in list order. New objects come last, so they are placed at once; a moved object is
-    // placed by walking back from the end.
+    // placed by walking back from the end, unless the bucket is so full that searches reading it
+    // scan the list instead: walking it on every move would cost more than the search saves.
     int after = b.tail;
-    while (after != NO_NODE && m_nodes[static_cast<std::size_t>(after)].order > order)
-        after = m_nodes[static_cast<std::size_t>(after)].previous;
+    if (after != NO_NODE && m_nodes[static_cast<std::size_t>(after)].order > order) {
+        if (!b.ordered || worthScanning(b.count))
+            b.ordered = false;
+        else
+            while (after != NO_NODE && m_nodes[static_cast<std::size_t>(after)].order > order)
+                after = m_nodes[static_cast<std::size_t>(after)].previous;
+    }
     const int before = after == NO_NODE ? b.head : m_nodes[static_cast<std::size_t>(after)].next;
-    m_nodes[static_cast<std::size_t>(node)] = Node{object, order, after, before, bucket, NO_NODE};
+    m_nodes[static_cast<std::size_t>(node)] = Node{object, order, box, after, before, bucket, NO_NODE};
     (after == NO_NODE ? b.head : m_nodes[static_cast<std::size_t>(after)].next) = node;
     (before == NO_NODE ? b.tail : m_nodes[static_cast<std::size_t>(before)].previous) = node;
     ++b.count;
@@ -93,22 +100,47 @@ void SpatialIndex::unlink(int node) {
     Bucket& b = m_buckets[static_cast<std::size_t>(n.bucket)];
     (n.previous == NO_NODE ? b.head : m_nodes[static_cast<std::size_t>(n.previous)].next) = n.next;
     (n.next == NO_NODE ? b.tail : m_nodes[static_cast<std::size_t>(n.next)].previous) = n.previous;
-    --b.count;
+    if (--b.count == 0)
+        b.ordered = true;
     n.next = m_freeNodes;
     m_freeNodes = node;
 }
 
-void SpatialIndex::place(Object* object, Placement& placement) {
+bool SpatialIndex::worthScanning(long long entries) const {
+    return 100 * entries > static_cast<long long>(SCAN_SHARE_PERCENT) * m_objects.getCount();
+}
+
+void SpatialIndex::putInOrder(Bucket& bucket) {
+    int count = 0;
+    for (int node = bucket.head; node != NO_NODE; node = m_nodes[static_cast<std::size_t>(node)].next)
+        m_sorting[static_cast<std::size_t>(count++)] = node;
+    std::sort(m_sorting.begin(), m_sorting.begin() + count, [this](int a, int b) {
+        return m_nodes[static_cast<std::size_t>(a)].order < m_nodes[static_cast<std::size_t>(b)].order;
+    });
+    int previous = NO_NODE;
+    for (int i = 0; i < count; ++i) {
+        const int node = m_sorting[static_cast<std::size_t>(i)];
+        m_nodes[static_cast<std::size_t>(node)].previous = previous;
+        (previous == NO_NODE ? bucket.head : m_nodes[static_cast<std::size_t>(previous)].next) = node;
+        previous = node;
+    }
+    if (previous != NO_NODE)
+        m_nodes[static_cast<std::size_t>(previous)].next = NO_NODE;
+    bucket.tail = previous;
+    bucket.ordered = true;
+}
+
+void SpatialIndex::place(Object* object, Placement& placement, const Rect& box) {
     int buckets[MAX_SQUARES + 1];
     int count = 1;
-    placement.everywhere = !squaresOf(rectAtPosition(object, object->getPosition()), placement.squares);
+    placement.everywhere = !squaresOf(box, placement.squares);
     if (placement.everywhere)
         buckets[0] = EVERYWHERE;
     else
         count = bucketsOf(placement.squares, buckets);
     placement.firstNode = NO_NODE;
     for (int i = count - 1; i >= 0; --i) {
-        const int node = link(buckets[i], object, placement.order);
+        const int node = link(buckets[i], object, placement.order, box);
         m_nodes[static_cast<std::size_t>(node)].nextOfObject = placement.firstNode;
         placement.firstNode = node;
     }
@@ -133,7 +165,7 @@ void SpatialIndex::insert(Object* object) {
     }
     Placement& placement = m_placements.insert(object);
     placement.order = m_nextOrder++;
-    place(object, placement);
+    place(object, placement, rectAtPosition(object, object->getPosition()));
 }
 
 void SpatialIndex::remove(Object* object) {
@@ -148,12 +180,16 @@ void SpatialIndex::update(Object* object) {
     Placement* placement = m_placements.find(object);
     if (!placement)
         return;
+    const Rect box = rectAtPosition(object, object->getPosition());
     Squares now{};
-    const bool everywhere = !squaresOf(rectAtPosition(object, object->getPosition()), now);
-    if (everywhere == placement->everywhere && (everywhere || now == placement->squares))
+    const bool everywhere = !squaresOf(box, now);
+    if (everywhere == placement->everywhere && (everywhere || now == placement->squares)) {
+        for (int node = placement->firstNode; node != NO_NODE; node = m_nodes[static_cast<std::size_t>(node)].nextOfObject)
+            m_nodes[static_cast<std::size_t>(node)].box = box;
         return;
+    }
     unplace(*placement);
-    place(object, *placement);
+    place(object, *placement, box);
 }
 
 void SpatialIndex::clear() {
@@ -166,7 +202,7 @@ void SpatialIndex::clear() {
     m_overflowed = false;
 }
 
-void SpatialIndex::find(const Object* mover, const Rect& area, ObjectArray& found) const {
+void SpatialIndex::find(const Object* mover, const Rect& area, ObjectArray& found) {
     Squares squares{};
     if (m_overflowed || !squaresOf(area, squares)) {
         m_scan.find(mover, area, found);
@@ -179,10 +215,13 @@ void SpatialIndex::find(const Object* mover, const Rect& area, ObjectArray& foun
     long long entries = 0;
     for (int i = 0; i < count; ++i)
         entries += m_buckets[static_cast<std::size_t>(buckets[i])].count;
-    if (100 * entries > static_cast<long long>(SCAN_SHARE_PERCENT) * m_objects.getCount()) {
+    if (worthScanning(entries)) {
         m_scan.find(mover, area, found);
         return;
     }
+    for (int i = 0; i < count; ++i)
+        if (!m_buckets[static_cast<std::size_t>(buckets[i])].ordered)
+            putInOrder(m_buckets[static_cast<std::size_t>(buckets[i])]);
 
     // Merges the buckets' ordered lists; an object in several of them comes up in each at once.
     int cursors[MAX_SQUARES + 1];
@@ -194,11 +233,11 @@ void SpatialIndex::find(const Object* mover, const Rect& area, ObjectArray& foun
         std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
         for (int i = 0; i < live; ++i)
             least = std::min(least, m_nodes[static_cast<std::size_t>(cursors[i])].order);
-        Object* next = nullptr;
+        const Node* next = nullptr;
         for (int i = 0; i < live;) {
             const Node& node = m_nodes[static_cast<std::size_t>(cursors[i])];
             if (node.order == least) {
-                next = node.object;
+                next = &node;
                 cursors[i] = node.next;
                 if (cursors[i] == NO_NODE) {
                     cursors[i] = cursors[--live];
@@ -207,8 +246,9 @@ void SpatialIndex::find(const Object* mover, const Rect& area, ObjectArray& foun
             }
             ++i;
         }
-        if (touches(mover, area, next))
-            found.append(next);
+        // The rule of touches(), with the box read from the node.
+        if (rectsOverlap(area, next->box) && next->object != mover && next->object->getCollisionMode() != INTANGIBLE)
+            found.append(next->object);
     }
 }
 

@@ -27,10 +27,10 @@ public:
     void update(Object* object) override;
     void clear() override;
 
-    void find(const Object* mover, const Rect& area, ObjectArray& found) const override;
+    void find(const Object* mover, const Rect& area, ObjectArray& found) override;
 
 private:
-    static constexpr float SQUARE_SIZE = 8.0f;
+    static constexpr float SQUARE_SIZE = 4.0f;
     // Boxes spanning more squares than this go on the list every search reads.
     static constexpr int MAX_SQUARES = 16;
     // Squares this far from the origin are not indexed: their numbers would not fit.
@@ -46,10 +46,13 @@ private:
         }
     };
 
-    // One object in one bucket, linked in list order with the bucket's other nodes.
+    // One object in one bucket, linked in list order with the bucket's other nodes. It carries
+    // the object's box at its position, so that a search tests most candidates without reading
+    // the objects themselves.
     struct Node {
         Object* object;
         std::uint64_t order;
+        Rect box;
         int previous;
         int next;
         int bucket;
@@ -68,6 +71,8 @@ private:
         int head = NO_NODE;
         int tail = NO_NODE;
         int count = 0;
+        // False once an object was appended out of order: see link().
+        bool ordered = true;
     };
 
     // False when the area is not finite, lies too far out or covers more than MAX_SQUARES squares.
@@ -76,10 +81,13 @@ private:
     // The distinct buckets of the squares; returns how many were written.
     static int bucketsOf(const Squares& squares, int (&buckets)[MAX_SQUARES + 1]);
 
-    void place(Object* object, Placement& placement);
+    void place(Object* object, Placement& placement, const Rect& box);
     void unplace(Placement& placement);
-    int link(int bucket, Object* object, std::uint64_t order);
+    int link(int bucket, Object* object, std::uint64_t order, const Rect& box);
     void unlink(int node);
+    // Whether a search reading these entries would cost as much as scanning the list.
+    bool worthScanning(long long entries) const;
+    void putInOrder(Bucket& bucket);
 
     ListScan m_scan;
     const ObjectArray& m_objects;
@@ -88,6 +96,8 @@ private:
     std::vector<Node> m_nodes;
     int m_freeNodes;
     std::vector<Bucket> m_buckets;
+    // Room to sort the largest possible bucket in.
+    std::vector<int> m_sorting;
     bool m_overflowed;
 };
 
