@@ -17,11 +17,25 @@ constexpr float EDGE_MARGIN = 3;
 constexpr float MIN_SPEED = 0.1f;
 constexpr float SPEED_RANGE = 0.2f;
 
+// The sprite label of a kind facing one way. The game's kinds have theirs made once: a new
+// string for every fish that enters would be an allocation in the middle of play.
+const std::string& spriteLabel(const std::string& kind, bool right) {
+    static const std::string labels[3][2] = {{FISH_NAMES[0] + "-left", FISH_NAMES[0] + "-right"},
+                                             {FISH_NAMES[1] + "-left", FISH_NAMES[1] + "-right"},
+                                             {FISH_NAMES[2] + "-left", FISH_NAMES[2] + "-right"}};
+    for (int i = 0; i < 3; ++i)
+        if (kind == FISH_NAMES[i])
+            return labels[i][right];
+    static std::string other;
+    other = kind + (right ? "-right" : "-left");
+    return other;
+}
+
 } // namespace
 
 Fish::Fish(std::string kind) {
     setType(kind);
-    if (setSprite(kind + "-left") != 0)
+    if (setSprite(spriteLabel(kind, false)) != 0)
         mv::LogManager::getInstance().logMessage("Fish::Fish(): Error! Unable to find sprite: %s", kind.c_str());
     setCollisionMode(mv::PASSABLE);
 }
@@ -34,7 +48,7 @@ void Fish::placeAtEntry() {
     float targetX = 0;
     if (fromLeft) {
         // A missing right-facing picture leaves the left-facing one, which is better than none.
-        setSprite(getType() + "-right");
+        setSprite(spriteLabel(getType(), true));
         startX = -EDGE_MARGIN;
         targetX = static_cast<float>(width) + EDGE_MARGIN;
     } else {
