@@ -1,15 +1,14 @@
-// Frame times of the display's drawing paths, and the world's per-frame cost, on this machine.
+// Frame times of the display's drawing paths on this machine (the world's costs are in
+// morvane_world_bench).
 //
 // Usage: morvane_draw_bench [frames]   (default 60 timed frames after 10 warm-up frames)
-// The drawing figures need an X server; without one only the world figures are printed.
+// The drawing figures need an X server.
 // Runs in a fresh temporary directory, so its log and font link never land where it is started.
 
 #include <morvane/display/Color.h>
 #include <morvane/core/Constants.h>
 #include <morvane/display/DisplayManager.h>
-#include <morvane/world/EventOut.h>
 #include <morvane/core/LogManager.h>
-#include <morvane/world/Object.h>
 #include <morvane/world/WorldManager.h>
 
 #include <SFML/Graphics.hpp>
@@ -224,94 +223,6 @@ void benchmarkDrawing(int frames) {
     display.shutDown();
 }
 
-// A world object of a small fish's size that wraps around when it swims out of the world.
-class Swimmer : public mv::Object {
-public:
-    Swimmer(mv::Vec2 position, mv::Vec2 velocity) {
-        setType("swimmer");
-        setPosition(position);
-        setVelocity(velocity);
-        setCollisionMode(mv::PASSABLE);
-        setBounds(mv::Rect(mv::Vec2(-1.5f, -1), 3, 2));
-    }
-
-    int handleEvent(const mv::Event* event) override {
-        if (event->getType() == mv::COLLISION_EVENT_TYPE) {
-            ++collisions;
-            return 1;
-        }
-        if (event->getType() == mv::OUT_EVENT_TYPE) {
-            const mv::Vec2 p = getPosition();
-            setPosition(mv::Vec2(wrap(p.getX(), 160), wrap(p.getY(), 48)));
-            return 1;
-        }
-        return 0;
-    }
-
-    static long collisions;
-
-private:
-    static float wrap(float value, float extent) {
-        if (value < -2)
-            return value + extent + 4;
-        if (value > extent + 2)
-            return value - extent - 4;
-        return value;
-    }
-};
-
-long Swimmer::collisions = 0;
-
-void benchmarkWorld() {
-    mv::WorldManager& world = mv::WorldManager::getInstance();
-    world.setWorldBounds(mv::Rect(mv::Vec2(0, 0), 160, 48));
-    world.setViewRect(mv::Rect(mv::Vec2(0, 0), 160, 48));
-    std::printf("World: N objects of 3 x 2 cells (PASSABLE, so every move goes ahead and every contact\n");
-    std::printf("sends two collision events) move at 0.25 to 1 cell a step in random directions through\n");
-    std::printf("the 160 x 48 world, wrapping round at its edges. findCollisions is asked once for each\n");
-    std::printf("object at its position; updateWorld is one frame's deletions and moves.\n\n");
-    std::printf("  %8s %24s %24s %26s\n", "objects", "findCollisions us/call", "updateWorld ms/frame", "collision events/frame");
-
-    std::srand(7);
-    auto random = [] { return static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX); };
-    for (const int count : {500, 2000}) {
-        world.startUp();
-        for (int i = 0; i < count; ++i) {
-            const float angle = 6.2831853f * random();
-            const float speed = 0.25f + 0.75f * random();
-            new Swimmer(mv::Vec2(160 * random(), 48 * random()),
-                        mv::Vec2(speed * std::cos(angle), speed * std::sin(angle)));
-        }
-        const mv::ObjectArray objects = world.getObjects();
-
-        const int rounds = count >= 2000 ? 3 : 10;
-        long found = 0;
-        const Clock::time_point findStart = Clock::now();
-        for (int round = 0; round < rounds; ++round)
-            for (int i = 0; i < objects.getCount(); ++i)
-                found += world.findCollisions(objects[i], objects[i]->getPosition()).getCount();
-        const double perCallUs = 1000 * millisecondsSince(findStart) / (rounds * objects.getCount());
-
-        const int frames = count >= 2000 ? 10 : 30;
-        for (int i = 0; i < 3; ++i)
-            world.updateWorld();
-        Swimmer::collisions = 0;
-        std::vector<double> times;
-        for (int i = 0; i < frames; ++i) {
-            const Clock::time_point start = Clock::now();
-            world.updateWorld();
-            times.push_back(millisecondsSince(start));
-        }
-        const Figures update = summarise(times);
-        std::printf("  %8d %24.2f %17.2f median %19ld\n", objects.getCount(), perCallUs, update.medianMs,
-                    Swimmer::collisions / frames);
-        if (found < 0)
-            std::printf("(unreachable: keeps the search from being optimised away)\n");
-        world.shutDown();
-    }
-    std::printf("\n  A frame lasts %d ms in all.\n", mv::FRAME_PERIOD_MS);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -324,11 +235,10 @@ int main(int argc, char** argv) {
     cpu_set_t usable;
     const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable)
                                                                        : static_cast<int>(std::thread::hardware_concurrency());
-    std::printf("Morvane drawing and world benchmark (%d usable cores)\n\n", cores);
+    std::printf("Morvane drawing benchmark (%d usable cores)\n\n", cores);
     if (haveDisplay())
         benchmarkDrawing(frames);
     else
         std::printf("No X display (DISPLAY unset or unreachable): drawing figures skipped; try xvfb-run.\n\n");
-    benchmarkWorld();
     return 0;
 }
