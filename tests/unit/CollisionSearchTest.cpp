@@ -111,6 +111,9 @@ protected:
         for (int i = 0; i < count; ++i)
             objects.push_back(make(i, count, crowdedShare));
         for (int round = 0; round < 60; ++round) {
+            // A few rounds on the plain scan, and back to an index built afresh from the list.
+            if (round == 20 || round == 25)
+                world.setSearchMode(round == 20 ? mv::BY_SCAN : mv::BY_INDEX);
             for (int change = 0; change < 40; ++change) {
                 const std::size_t at = static_cast<std::size_t>(pick(count));
                 crowded = 100 * static_cast<int>(at) < crowdedShare * count;

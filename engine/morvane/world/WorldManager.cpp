@@ -17,6 +17,7 @@ WorldManager::Pass::~Pass() {
 
 WorldManager::WorldManager()
     : m_live(4 * static_cast<std::size_t>(OBJECT_CAPACITY)),
+      m_destructions(0),
       m_scan(m_objects),
       m_index(m_objects),
       m_search(&m_index),
@@ -72,6 +73,7 @@ void WorldManager::registerObject(Object* object) {
 
 void WorldManager::unregisterObject(Object* object) {
     m_live.erase(object);
+    ++m_destructions;
     m_objects.remove(object);
     m_search->remove(object);
     // A mark left behind would name whatever is made at this address next.
@@ -80,6 +82,11 @@ void WorldManager::unregisterObject(Object* object) {
 
 void WorldManager::objectMoved(Object* object) { m_search->update(object); }
 ObjectArray WorldManager::getObjects() const { return m_objects; }
+
+bool WorldManager::isStillLive(const Object* object, unsigned long destructionsBefore) const {
+    // Looked up only when something was destroyed since: the usual case costs one comparison.
+    return m_destructions == destructionsBefore || m_live.contains(object);
+}
 
 bool WorldManager::isQueuedForDeletion(const Object* object) const { return object && m_deletions.contains(object); }
 
@@ -137,11 +144,12 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
 
     if (object->getCollisionMode() != INTANGIBLE) {
         const ObjectArray collisions = findCollisions(object, where);
+        const unsigned long destructions = m_destructions;
         bool refused = false;
         for (int i = 0; i < collisions.getCount(); ++i) {
             Object* other = collisions[i];
             // Destroyed by an earlier handler, against the rules: it can hear nothing more.
-            if (!m_live.contains(other))
+            if (!isStillLive(other, destructions))
                 continue;
             EventCollision collision(object, other, where);
             object->handleEvent(&collision);
@@ -167,10 +175,11 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
 int WorldManager::broadcastEvent(const Event* event) {
     const Pass pass(*this);
     const ObjectArray recipients = m_objects;
+    const unsigned long destructions = m_destructions;
     int handled = 0;
     // A recipient destroyed by an earlier handler, against the rules, is passed over.
     for (int i = 0; i < recipients.getCount(); ++i)
-        if (m_live.contains(recipients[i]) && recipients[i]->handleEvent(event))
+        if (isStillLive(recipients[i], destructions) && recipients[i]->handleEvent(event))
             ++handled;
     return handled;
 }

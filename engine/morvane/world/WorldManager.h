@@ -88,9 +88,15 @@ private:
         WorldManager& m_world;
     };
 
+    // Whether an object a pass took from a list is live still, knowing how many objects had been
+    // destroyed when the pass took it.
+    bool isStillLive(const Object* object, unsigned long destructionsBefore) const;
+
     ObjectArray m_objects;
     ObjectArray m_deletions;
     ObjectTable<bool> m_live;
+    // Objects destroyed so far.
+    unsigned long m_destructions;
     Rect m_worldBounds;
     Rect m_view;
     ListScan m_scan;
