@@ -5,6 +5,10 @@
 // Needs an X server (xvfb-run works). Runs in a fresh temporary directory that sees the game's
 // pictures, sounds and font. The global operator new is replaced in this program alone.
 
+#include "BenchSupport.h"
+#include "CountedNew.h"
+#include "WorldQuery.h"
+
 #include "Game.h"
 #include "Life.h"
 #include "Shark.h"
@@ -21,13 +25,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <new>
 #include <string>
 
 #include <dlfcn.h>
 #include <execinfo.h>
-#include <unistd.h>
 
 namespace {
 
@@ -50,6 +51,8 @@ bool isRuntimeLibrary(const char* name) {
             return true;
     return false;
 }
+
+} // namespace
 
 // The innermost library on the stack other than the C and C++ runtimes; none means the engine
 // and the game, which are linked into this program.
@@ -83,51 +86,7 @@ void noteAllocation() {
     insideCounter = false;
 }
 
-void* allocate(std::size_t size) {
-    noteAllocation();
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    noteAllocation();
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    noteAllocation();
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-
 namespace {
-
-bool enterScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX").string();
-    const char* directory = mkdtemp(pattern.data());
-    if (!directory || chdir(directory) != 0)
-        return false;
-    std::error_code error;
-    for (const std::string name : {"sprites-simple", "sounds", mv::FONT_FILE.c_str()})
-        std::filesystem::create_symlink(std::string(MORVANE_SOURCE_DIR) + "/" + name, name, error);
-    return true;
-}
-
-template <class T>
-T* firstOf() {
-    const mv::ObjectArray objects = mv::WorldManager::getInstance().getObjects();
-    for (int i = 0; i < objects.getCount(); ++i)
-        if (T* object = dynamic_cast<T*>(objects[i]))
-            return object;
-    return nullptr;
-}
 
 // One frame of play: the mouse sweeps round the middle of the tank, as a hand might.
 void playFrame(int frame) {
@@ -148,7 +107,7 @@ int nextObjectId() {
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
-    if (!enterScratchDirectory()) {
+    if (!bench::enterScratchDirectory({"sprites-simple", "sounds", mv::FONT_FILE})) {
         std::fprintf(stderr, "morvane_allocation_bench: cannot prepare a temporary directory\n");
         return 1;
     }

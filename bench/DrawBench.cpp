@@ -5,6 +5,8 @@
 // The drawing figures need an X server.
 // Runs in a fresh temporary directory, so its log and font link never land where it is started.
 
+#include "BenchSupport.h"
+
 #include <morvane/display/Color.h>
 #include <morvane/core/Constants.h>
 #include <morvane/display/DisplayManager.h>
@@ -21,15 +23,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <numeric>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <sched.h>
-#include <unistd.h>
 
 namespace {
 
@@ -94,16 +91,6 @@ bool haveDisplay() {
         return false;
     XCloseDisplay(display);
     return true;
-}
-
-bool enterScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX").string();
-    const char* directory = mkdtemp(pattern.data());
-    if (!directory || chdir(directory) != 0)
-        return false;
-    std::error_code error;
-    std::filesystem::create_symlink(std::string(MORVANE_SOURCE_DIR) + "/" + mv::FONT_FILE, mv::FONT_FILE, error);
-    return !error;
 }
 
 void printRow(const char* name, const Figures& figures, int drawCalls, int quads) {
@@ -227,15 +214,12 @@ void benchmarkDrawing(int frames) {
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
-    if (!enterScratchDirectory()) {
+    if (!bench::enterScratchDirectory({mv::FONT_FILE})) {
         std::fprintf(stderr, "morvane_draw_bench: cannot prepare a temporary directory with the font\n");
         return 1;
     }
     mv::LogManager::getInstance().startUp();
-    cpu_set_t usable;
-    const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable)
-                                                                       : static_cast<int>(std::thread::hardware_concurrency());
-    std::printf("Morvane drawing benchmark (%d usable cores)\n\n", cores);
+    std::printf("Morvane drawing benchmark (%d usable cores)\n\n", bench::usableCores());
     if (haveDisplay())
         benchmarkDrawing(frames);
     else

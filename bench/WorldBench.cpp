@@ -4,6 +4,8 @@
 // Usage: morvane_world_bench [case [N]]   (by default every case: spread, dense and mixed, at 500 and 2000)
 // Runs in a fresh temporary directory, so its log never lands where it is started.
 
+#include "BenchSupport.h"
+
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/world/EventStep.h>
@@ -17,13 +19,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <sched.h>
-#include <unistd.h>
 
 namespace {
 
@@ -189,28 +187,19 @@ void benchmarkCase(const Case& c) {
                 a.found == b.found ? "" : "  (the searches found DIFFERENT contacts)");
 }
 
-bool enterScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX").string();
-    const char* directory = mkdtemp(pattern.data());
-    return directory && chdir(directory) == 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!enterScratchDirectory()) {
+    if (!bench::enterScratchDirectory()) {
         std::fprintf(stderr, "morvane_world_bench: cannot make a temporary directory\n");
         return 1;
     }
     mv::LogManager::getInstance().startUp();
-    cpu_set_t usable;
-    const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable)
-                                                                       : static_cast<int>(std::thread::hardware_concurrency());
     mv::WorldManager& world = mv::WorldManager::getInstance();
     world.setWorldBounds(WORLD);
     world.setViewRect(WORLD);
 
-    std::printf("Morvane world benchmark (%d usable cores)\n\n", cores);
+    std::printf("Morvane world benchmark (%d usable cores)\n\n", bench::usableCores());
     std::printf("N objects of 3 x 2 cells (PASSABLE: every move goes ahead, every contact sends two\n");
     std::printf("collision events). Spread: they swim at 0.25 to 1 cell a step through the 160 x 48\n");
     std::printf("world; dense: all at one spot, every box over every other; mixed: a dense tenth in a\n");
