@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace mv {
 
@@ -24,7 +23,7 @@ SpatialIndex::SpatialIndex(const ObjectArray& objects)
       m_nodes(static_cast<std::size_t>(OBJECT_CAPACITY) * MAX_SQUARES),
       m_freeNodes(NO_NODE),
       m_buckets(BUCKET_COUNT + 1),
-      m_sorting(OBJECT_CAPACITY),
+      m_contacts(OBJECT_CAPACITY),
       m_overflowed(false) {
     clear();
 }
@@ -76,21 +75,10 @@ int SpatialIndex::link(int bucket, Object* object, std::uint64_t order, const Re
     const int node = m_freeNodes;
     m_freeNodes = m_nodes[static_cast<std::size_t>(node)].next;
     Bucket& b = m_buckets[static_cast<std::size_t>(bucket)];
-    // Kept in list order. New objects come last, so they are placed at once; a moved object is
-    // placed by walking back from the end, unless the bucket is so full that searches reading it
-    // scan the list instead: walking it on every move would cost more than the search saves.
-    int after = b.tail;
-    if (after != NO_NODE && m_nodes[static_cast<std::size_t>(after)].order > order) {
-        if (!b.ordered || worthScanning(b.count))
-            b.ordered = false;
-        else
-            while (after != NO_NODE && m_nodes[static_cast<std::size_t>(after)].order > order)
-                after = m_nodes[static_cast<std::size_t>(after)].previous;
-    }
-    const int before = after == NO_NODE ? b.head : m_nodes[static_cast<std::size_t>(after)].next;
-    m_nodes[static_cast<std::size_t>(node)] = Node{object, order, box, after, before, bucket, NO_NODE};
-    (after == NO_NODE ? b.head : m_nodes[static_cast<std::size_t>(after)].next) = node;
-    (before == NO_NODE ? b.tail : m_nodes[static_cast<std::size_t>(before)].previous) = node;
+    m_nodes[static_cast<std::size_t>(node)] = Node{object, order, box, NO_NODE, b.head, bucket, NO_NODE};
+    if (b.head != NO_NODE)
+        m_nodes[static_cast<std::size_t>(b.head)].previous = node;
+    b.head = node;
     ++b.count;
     return node;
 }
@@ -99,35 +87,15 @@ void SpatialIndex::unlink(int node) {
     Node& n = m_nodes[static_cast<std::size_t>(node)];
     Bucket& b = m_buckets[static_cast<std::size_t>(n.bucket)];
     (n.previous == NO_NODE ? b.head : m_nodes[static_cast<std::size_t>(n.previous)].next) = n.next;
-    (n.next == NO_NODE ? b.tail : m_nodes[static_cast<std::size_t>(n.next)].previous) = n.previous;
-    if (--b.count == 0)
-        b.ordered = true;
+    if (n.next != NO_NODE)
+        m_nodes[static_cast<std::size_t>(n.next)].previous = n.previous;
+    --b.count;
     n.next = m_freeNodes;
     m_freeNodes = node;
 }
 
 bool SpatialIndex::worthScanning(long long entries) const {
     return 100 * entries > static_cast<long long>(SCAN_SHARE_PERCENT) * m_objects.getCount();
-}
-
-void SpatialIndex::putInOrder(Bucket& bucket) {
-    int count = 0;
-    for (int node = bucket.head; node != NO_NODE; node = m_nodes[static_cast<std::size_t>(node)].next)
-        m_sorting[static_cast<std::size_t>(count++)] = node;
-    std::sort(m_sorting.begin(), m_sorting.begin() + count, [this](int a, int b) {
-        return m_nodes[static_cast<std::size_t>(a)].order < m_nodes[static_cast<std::size_t>(b)].order;
-    });
-    int previous = NO_NODE;
-    for (int i = 0; i < count; ++i) {
-        const int node = m_sorting[static_cast<std::size_t>(i)];
-        m_nodes[static_cast<std::size_t>(node)].previous = previous;
-        (previous == NO_NODE ? bucket.head : m_nodes[static_cast<std::size_t>(previous)].next) = node;
-        previous = node;
-    }
-    if (previous != NO_NODE)
-        m_nodes[static_cast<std::size_t>(previous)].next = NO_NODE;
-    bucket.tail = previous;
-    bucket.ordered = true;
 }
 
 void SpatialIndex::place(Object* object, Placement& placement, const Rect& box) {
@@ -219,37 +187,23 @@ void SpatialIndex::find(const Object* mover, const Rect& area, ObjectArray& foun
         m_scan.find(mover, area, found);
         return;
     }
+    // The buckets' entries are tested where they lie; the few that touch are then put in list
+    // order, and an object met in several buckets is kept once.
+    std::size_t contacts = 0;
     for (int i = 0; i < count; ++i)
-        if (!m_buckets[static_cast<std::size_t>(buckets[i])].ordered)
-            putInOrder(m_buckets[static_cast<std::size_t>(buckets[i])]);
-
-    // Merges the buckets' ordered lists; an object in several of them comes up in each at once.
-    int cursors[MAX_SQUARES + 1];
-    int live = 0;
-    for (int i = 0; i < count; ++i)
-        if (m_buckets[static_cast<std::size_t>(buckets[i])].head != NO_NODE)
-            cursors[live++] = m_buckets[static_cast<std::size_t>(buckets[i])].head;
-    while (live > 0 && !found.isFull()) {
-        std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
-        for (int i = 0; i < live; ++i)
-            least = std::min(least, m_nodes[static_cast<std::size_t>(cursors[i])].order);
-        const Node* next = nullptr;
-        for (int i = 0; i < live;) {
-            const Node& node = m_nodes[static_cast<std::size_t>(cursors[i])];
-            if (node.order == least) {
-                next = &node;
-                cursors[i] = node.next;
-                if (cursors[i] == NO_NODE) {
-                    cursors[i] = cursors[--live];
-                    continue;
-                }
-            }
-            ++i;
+        for (int node = m_buckets[static_cast<std::size_t>(buckets[i])].head; node != NO_NODE;) {
+            const Node& n = m_nodes[static_cast<std::size_t>(node)];
+            // The rule of touches(), with the box read from the node.
+            if (rectsOverlap(area, n.box) && n.object != mover && n.object->getCollisionMode() != INTANGIBLE
+                && contacts < m_contacts.size())
+                m_contacts[contacts++] = Contact{n.order, n.object};
+            node = n.next;
         }
-        // The rule of touches(), with the box read from the node.
-        if (rectsOverlap(area, next->box) && next->object != mover && next->object->getCollisionMode() != INTANGIBLE)
-            found.append(next->object);
-    }
+    std::sort(m_contacts.begin(), m_contacts.begin() + static_cast<std::ptrdiff_t>(contacts),
+              [](const Contact& a, const Contact& b) { return a.order < b.order; });
+    for (std::size_t i = 0; i < contacts && !found.isFull(); ++i)
+        if (i == 0 || m_contacts[i].object != m_contacts[i - 1].object)
+            found.append(m_contacts[i].object);
 }
 
 } // namespace mv

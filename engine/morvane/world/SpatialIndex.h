@@ -11,11 +11,12 @@
 namespace mv {
 
 // Where the objects are, by squares of the world, so that a collision search looks only at the
-// objects near the box it asks about. Each square's bucket keeps its objects in list order, so a
-// search merges a few short ordered lists instead of sorting. Objects whose boxes are not finite,
-// lie too far out or cover too many squares are kept on a list every search reads; a search
-// whose buckets hold a large share of the list, or whose box covers too many squares, scans the
-// list instead, which is then as cheap. All its memory is taken at construction.
+// objects near the box it asks about. Each square's bucket holds its objects with their boxes, so
+// a search tests the candidates straight from the buckets and puts only the few that touch in
+// list order. Objects whose boxes are not finite, lie too far out or cover too many squares are
+// kept on a list every search reads; a search whose buckets hold a large share of the list, or
+// whose box covers too many squares, scans the list instead, which is then as cheap. All its
+// memory is taken at construction.
 class SpatialIndex : public CollisionSearch {
 public:
     // `objects` is the list the inserted objects belong to, read by the searches that scan.
@@ -46,7 +47,7 @@ private:
         }
     };
 
-    // One object in one bucket, linked in list order with the bucket's other nodes. It carries
+    // One object in one bucket, linked with the bucket's other nodes. It carries
     // the object's box at its position, so that a search tests most candidates without reading
     // the objects themselves.
     struct Node {
@@ -69,10 +70,13 @@ private:
 
     struct Bucket {
         int head = NO_NODE;
-        int tail = NO_NODE;
         int count = 0;
-        // False once an object was appended out of order: see link().
-        bool ordered = true;
+    };
+
+    // An object found touching, with its place in the list.
+    struct Contact {
+        std::uint64_t order;
+        Object* object;
     };
 
     // False when the area is not finite, lies too far out or covers more than MAX_SQUARES squares.
@@ -87,7 +91,6 @@ private:
     void unlink(int node);
     // Whether a search reading these entries would cost as much as scanning the list.
     bool worthScanning(long long entries) const;
-    void putInOrder(Bucket& bucket);
 
     ListScan m_scan;
     const ObjectArray& m_objects;
@@ -96,8 +99,8 @@ private:
     std::vector<Node> m_nodes;
     int m_freeNodes;
     std::vector<Bucket> m_buckets;
-    // Room to sort the largest possible bucket in.
-    std::vector<int> m_sorting;
+    // Room for the contacts of one search, before they are put in list order.
+    std::vector<Contact> m_contacts;
     bool m_overflowed;
 };
 
