@@ -28,7 +28,7 @@ if [ "$mode" = headless ]; then
 else
     for attempt in 1 2 3 4 5 6 7 8 9 10; do
         run
-        if ! grep -q "open display" smoke-errors.txt && ! grep -qs "Failed to create window" morvane.log; then
+        if ! grep -q "open X11 display" smoke-errors.txt && ! grep -qs "Failed to create window" morvane.log; then
             break
         fi
         sleep "0.$attempt"
