@@ -24,11 +24,15 @@ const std::string LOAD = "ResourceManager::loadSprite - ";
 const std::string FILE_NAME = "probe-spr.txt";
 const std::string LABEL = "probe";
 const std::string LOADED = LOAD + "Successfully loaded sprite: " + FILE_NAME + " with label: " + LABEL;
-const std::string NO_COLOR = LOAD + "No color specified. Using default BLACK.";
+// Every problem found inside a file names the file after the message's own words.
+const std::string IN_FILE = " (file: " + FILE_NAME + ")";
+std::string problem(const std::string& text) { return LOAD + text + IN_FILE; }
 
-std::string unrecognized(const std::string& word) { return LOAD + "Unrecognized color: " + word + ". Using default BLACK."; }
-std::string missingFrame(int frame) { return LOAD + "Error: Missing frame data for frame " + std::to_string(frame) + "."; }
-std::string invalidCount(int count) { return LOAD + "Error: Invalid frame count " + std::to_string(count) + "."; }
+const std::string NO_COLOR = problem("No color specified. Using default BLACK.");
+
+std::string unrecognized(const std::string& word) { return problem("Unrecognized color: " + word + ". Using default BLACK."); }
+std::string missingFrame(int frame) { return problem("Error: Missing frame data for frame " + std::to_string(frame) + "."); }
+std::string invalidCount(int count) { return problem("Error: Invalid frame count " + std::to_string(count) + "."); }
 
 // The reference sprite: two cyan frames of 3 x 2, slowdown 4.
 const std::vector<std::string> TWO_FRAMES = {"abc", "def", "ghi", "jkl"};
@@ -64,11 +68,12 @@ SpriteFileCase loads(const char* name, std::string content, std::vector<std::str
 }
 
 std::vector<SpriteFileCase> spriteFileCases() {
+    using namespace std::string_literals;
     return {
-        fails("EmptyFile", "", {LOAD + "Error: Missing frame count."}),
-        fails("OnlyFrameCount", "2\n", {LOAD + "Error: Missing width."}),
-        fails("StopsBeforeHeight", "2\n3\n", {LOAD + "Error: Missing height."}),
-        fails("StopsBeforeSlowdown", "2\n3\n2\n", {LOAD + "Error: Missing slowdown factor."}),
+        fails("EmptyFile", "", {problem("Error: Missing frame count.")}),
+        fails("OnlyFrameCount", "2\n", {problem("Error: Missing width.")}),
+        fails("StopsBeforeHeight", "2\n3\n", {problem("Error: Missing height.")}),
+        fails("StopsBeforeSlowdown", "2\n3\n2\n", {problem("Error: Missing slowdown factor.")}),
         fails("StopsAfterSlowdown", "2\n3\n2\n4\n", {NO_COLOR, missingFrame(1)}),
         fails("SlowdownWithoutNewline", "2\n3\n2\n4", {NO_COLOR, missingFrame(1)}),
         fails("NoFrameLines", spriteText(2, 3, 2, 4, "cyan", {}), {missingFrame(1)}),
@@ -95,6 +100,11 @@ std::vector<SpriteFileCase> spriteFileCases() {
         loads("CorrectlySpelledCustom", spriteText(2, 3, 2, 4, "custom", TWO_FRAMES), {unrecognized("custom")}, 3, 2, 4,
               mv::BLACK, {"abcdef", "ghijkl"}),
         loads("Cutom", spriteText(2, 3, 2, 4, "cutom", TWO_FRAMES), {}, 3, 2, 4, mv::CUSTOM, {"abcdef", "ghijkl"}),
+        // Bytes quoted from the file reach the log as visible escapes, never raw.
+        loads("ColourLineWithControlBytes", spriteText(1, 3, 1, 1, "\x1b[31mred\a", {"abc"}),
+              {unrecognized("\\x1b[31mred\\x07")}, 3, 1, 1, mv::BLACK, {"abc"}),
+        loads("ColourLineWithNulAndNonUtf8Bytes", spriteText(1, 3, 1, 1, "red\0blue\xff"s, {"abc"}),
+              {unrecognized("red\\x00blue\\xff")}, 3, 1, 1, mv::BLACK, {"abc"}),
         loads("EmptyColourLine", spriteText(1, 3, 2, 4, "", {"abc", "def"}), {unrecognized("")}, 3, 2, 4, mv::BLACK,
               {"abcdef"}),
         // A colour line ending in a carriage return in an otherwise LF file is still just "red".
@@ -160,6 +170,35 @@ TEST_P(SpriteFileTest, LoadsOrRejectsWithTheExactLogLines) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SpriteFileTest, testing::ValuesIn(spriteFileCases()),
                          [](const testing::TestParamInfo<SpriteFileCase>& info) { return std::string(info.param.name); });
+
+// A colour line too long for one log line is shortened, and marked, so that the line still ends
+// with the file's name; one that fits is quoted whole.
+TEST(SpriteFileColourTest, LongColourLinesAreShortenedBeforeTheFileName) {
+    ASSERT_EQ(mv::LogManager::getInstance().startUp(), 0);
+    const std::string before = LOAD + "Unrecognized color: ";
+    const std::string after = ". Using default BLACK." + IN_FILE;
+    const std::size_t room = mv::LogManager::MAX_MESSAGE_LENGTH - before.size() - after.size();
+    struct LongLine {
+        std::string colourLine;
+        std::string quoted;
+    };
+    const std::vector<LongLine> cases = {
+        {std::string(room, 'q'), std::string(room, 'q')},
+        {std::string(room + 1, 'q'), std::string(room - 3, 'q') + "..."},
+        {std::string(5000, 'q'), std::string(room - 3, 'q') + "..."},
+        {std::string(room - 10, 'q') + std::string(10, '\x1b'), std::string(room - 10, 'q') + "\\x1b..."},
+    };
+    for (const LongLine& c : cases) {
+        writeFile(FILE_NAME, spriteText(1, 1, 1, 1, c.colourLine, {"x"}));
+        ASSERT_EQ(mv::ResourceManager::getInstance().loadSprite(FILE_NAME, LABEL), 0);
+        const std::vector<std::string> lines = logLines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], before + c.quoted + after);
+        EXPECT_LE(lines[0].size(), static_cast<std::size_t>(mv::LogManager::MAX_MESSAGE_LENGTH));
+        mv::LogManager::getInstance().shutDown();
+        ASSERT_EQ(mv::LogManager::getInstance().startUp(), 0);
+    }
+}
 
 TEST(SpriteFileColourTest, EveryColourWordGivesItsColour) {
     ASSERT_EQ(mv::LogManager::getInstance().startUp(), 0);
@@ -268,9 +307,19 @@ TEST_P(HostileSpriteFileTest, NeitherLoadingNorDrawingGoesWrong) {
             EXPECT_LE(animation.getIndex(), std::max(sprite->getFrameCount() - 1, 0));
         }
     }
+    // Every line is the loader's or the drawing's own, shows no raw control byte from the file,
+    // and a problem the loader found names the file.
     for (const std::string& line : logLines()) {
-        const bool known = line.rfind(LOAD, 0) == 0 || line.rfind("Frame::draw - ", 0) == 0;
-        EXPECT_TRUE(known) << line.substr(0, 120);
+        const bool loader = line.rfind(LOAD, 0) == 0;
+        EXPECT_TRUE(loader || line.rfind("Frame::draw - ", 0) == 0) << line.substr(0, 120);
+        EXPECT_LE(line.size(), static_cast<std::size_t>(mv::LogManager::MAX_MESSAGE_LENGTH));
+        const auto control = std::find_if(line.begin(), line.end(), [](char byte) {
+            return static_cast<unsigned char>(byte) < 0x20 || byte == '\x7f';
+        });
+        EXPECT_EQ(control, line.end()) << "raw control byte at " << (control - line.begin());
+        if (loader && line != LOADED) {
+            EXPECT_EQ(line.substr(line.size() - std::min(line.size(), IN_FILE.size())), IN_FILE) << line.substr(0, 120);
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #include <morvane/core/LogManager.h>
 
 #include <morvane/core/Constants.h>
+#include <morvane/core/VisibleText.h>
 
+#include <algorithm>
 #include <cstdarg>
-#include <cstring>
+#include <string>
 
 namespace mv {
 
@@ -37,25 +39,26 @@ int LogManager::logMessage(const char* format, ...) {
     if (!m_file)
         return -1;
 
-    // One extra byte for the newline that may follow a text cut at the limit.
-    char text[MAX_MESSAGE_LENGTH + 2];
+    char text[MAX_MESSAGE_LENGTH + 1];
     std::va_list arguments;
     va_start(arguments, format);
-    const int formatted = std::vsnprintf(text, MAX_MESSAGE_LENGTH + 1, format, arguments);
+    const int formatted = std::vsnprintf(text, sizeof text, format, arguments);
     va_end(arguments);
-    if (formatted < 0)
-        text[0] = '\0';
+    // The formatted length, not strlen: a NUL byte formatted into the text is shown, not an end.
+    std::size_t length = formatted < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(formatted), MAX_MESSAGE_LENGTH);
+    // A message may end in the newline that ends its line; any other is part of the text.
+    if (length > 0 && text[length - 1] == '\n')
+        --length;
 
-    std::size_t length = std::strlen(text);
-    if (length == 0 || text[length - 1] != '\n') {
-        text[length] = '\n';
-        text[length + 1] = '\0';
-    }
+    std::string line;
+    line.reserve(MAX_MESSAGE_LENGTH + 1);
+    appendVisibleText(line, text, length, MAX_MESSAGE_LENGTH);
+    line += '\n';
 
-    const int written = std::fprintf(m_file, "%s", text);
+    const std::size_t written = std::fwrite(line.data(), 1, line.size(), m_file);
     if (m_autoFlush)
         std::fflush(m_file);
-    return written;
+    return written == line.size() ? static_cast<int>(written) : -1;
 }
 
 } // namespace mv

@@ -22,7 +22,9 @@ public:
     void setAutoFlush(bool autoFlush);
     bool getAutoFlush() const;
 
-    // printf-style. Cuts the text at MAX_MESSAGE_LENGTH characters and ends it with one newline.
+    // printf-style. Writes the text as one line: control bytes and bytes that are not UTF-8 are
+    // shown as escapes (see VisibleText.h), a newline ending the text ends the line, the line is
+    // cut at MAX_MESSAGE_LENGTH characters and ended with one newline.
     // Returns the characters written, or -1 when no log file is open.
     int logMessage(const char* format, ...) __attribute__((format(printf, 2, 3)));
 

@@ -2,9 +2,11 @@
 
 #include <morvane/display/Color.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/core/VisibleText.h>
 
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -13,6 +15,7 @@ namespace mv {
 namespace {
 
 const char* const LOAD_CONTEXT = "ResourceManager::loadSprite";
+const char* const CUT_MARK = "...";
 
 // A carriage return before the newline belongs to the line end, not to the line.
 bool readLine(std::istream& in, std::string& line) {
@@ -23,27 +26,101 @@ bool readLine(std::istream& in, std::string& line) {
     return true;
 }
 
-bool readHeaderInt(std::istream& in, int& value, const char* missingWhat) {
-    std::string line;
-    if (!readLine(in, line)) {
-        LogManager::getInstance().logMessage("%s - Error: Missing %s.", LOAD_CONTEXT, missingWhat);
-        return false;
-    }
-    value = readLeadingInt(line);
-    return true;
-}
+// One reading of one file: every problem it logs names that file.
+class SpriteFileReader {
+public:
+    SpriteFileReader(std::istream& in, const std::string& fileName) : m_in(in), m_fileNote(fileNote(fileName)) {}
 
-int readColor(std::istream& in) {
-    LogManager& log = LogManager::getInstance();
-    std::string line;
-    if (!readLine(in, line)) {
-        log.logMessage("%s - No color specified. Using default BLACK.", LOAD_CONTEXT);
-        return BLACK;
+    std::unique_ptr<Sprite> read();
+
+private:
+    bool readHeaderInt(int& value, const char* missingWhat) {
+        std::string line;
+        if (!readLine(m_in, line)) {
+            report("Error: Missing " + std::string(missingWhat) + ".");
+            return false;
+        }
+        value = readLeadingInt(line);
+        return true;
     }
-    int color = BLACK;
-    if (!colorFromWord(line, color))
-        log.logMessage("%s - Unrecognized color: %s. Using default BLACK.", LOAD_CONTEXT, line.c_str());
-    return color;
+
+    int readColor() {
+        std::string line;
+        if (!readLine(m_in, line)) {
+            report("No color specified. Using default BLACK.");
+            return BLACK;
+        }
+        int color = BLACK;
+        if (!colorFromWord(line, color))
+            reportQuoting("Unrecognized color: ", line, ". Using default BLACK.");
+        return color;
+    }
+
+    static std::string fileNote(const std::string& fileName) { return " (file: " + visibleText(fileName) + ")"; }
+
+    void report(const std::string& problem) {
+        LogManager::getInstance().logMessage("%s - %s%s", LOAD_CONTEXT, problem.c_str(), m_fileNote.c_str());
+    }
+
+    // A quoted line is shortened, and marked "...", only when the whole message would not fit
+    // in a log line: the cut then takes the end of the quote rather than the file's name.
+    void reportQuoting(const std::string& before, const std::string& quoted, const std::string& after) {
+        const std::size_t lineLimit = static_cast<std::size_t>(LogManager::MAX_MESSAGE_LENGTH);
+        const std::size_t fixed = std::strlen(LOAD_CONTEXT) + 3 + before.size() + after.size() + m_fileNote.size();
+        const std::size_t room = fixed < lineLimit ? lineLimit - fixed : 0;
+        std::string shown;
+        if (appendVisibleText(shown, quoted.data(), quoted.size(), room) < quoted.size()) {
+            const std::size_t markLength = std::strlen(CUT_MARK);
+            shown.clear();
+            appendVisibleText(shown, quoted.data(), quoted.size(), room > markLength ? room - markLength : 0);
+            shown += CUT_MARK;
+        }
+        report(before + shown + after);
+    }
+
+    std::istream& m_in;
+    const std::string m_fileNote;
+};
+
+std::unique_ptr<Sprite> SpriteFileReader::read() {
+    int frameCount = 0;
+    int width = 0;
+    int height = 0;
+    int slowdown = 0;
+    if (!readHeaderInt(frameCount, "frame count") || !readHeaderInt(width, "width") || !readHeaderInt(height, "height")
+        || !readHeaderInt(slowdown, "slowdown factor"))
+        return nullptr;
+    const int color = readColor();
+
+    if (frameCount < 0 || frameCount > MAX_SPRITE_FRAMES) {
+        report("Error: Invalid frame count " + std::to_string(frameCount) + ".");
+        return nullptr;
+    }
+
+    // The frames are read before the sprite sizes its slots, so a count the file cannot back up
+    // never decides an allocation.
+    std::vector<Frame> frames;
+    std::string line;
+    for (int frame = 1; frame <= frameCount; ++frame) {
+        std::string text;
+        for (int row = 0; row < height; ++row) {
+            if (!readLine(m_in, line)) {
+                report("Error: Missing frame data for frame " + std::to_string(frame) + ".");
+                return nullptr;
+            }
+            text += line;
+        }
+        frames.emplace_back(width, height, std::move(text));
+    }
+
+    std::unique_ptr<Sprite> sprite(new Sprite(frameCount));
+    sprite->setWidth(width);
+    sprite->setHeight(height);
+    sprite->setSlowdown(slowdown);
+    sprite->setColor(color);
+    for (Frame& frame : frames)
+        sprite->pushFrame(std::move(frame));
+    return sprite;
 }
 
 } // namespace
@@ -69,51 +146,16 @@ int readLeadingInt(const std::string& text) {
 }
 
 std::unique_ptr<Sprite> readSpriteFile(const std::string& fileName) {
-    LogManager& log = LogManager::getInstance();
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {
-        log.logMessage("%s - Error: Failed to open file: %s", LOAD_CONTEXT, fileName.c_str());
+        LogManager::getInstance().logMessage("%s - Error: Failed to open file: %s", LOAD_CONTEXT, fileName.c_str());
         return nullptr;
     }
+    return readSpriteFile(in, fileName);
+}
 
-    int frameCount = 0;
-    int width = 0;
-    int height = 0;
-    int slowdown = 0;
-    if (!readHeaderInt(in, frameCount, "frame count") || !readHeaderInt(in, width, "width")
-        || !readHeaderInt(in, height, "height") || !readHeaderInt(in, slowdown, "slowdown factor"))
-        return nullptr;
-    const int color = readColor(in);
-
-    if (frameCount < 0 || frameCount > MAX_SPRITE_FRAMES) {
-        log.logMessage("%s - Error: Invalid frame count %d.", LOAD_CONTEXT, frameCount);
-        return nullptr;
-    }
-
-    // The frames are read before the sprite sizes its slots, so a count the file cannot back up
-    // never decides an allocation.
-    std::vector<Frame> frames;
-    std::string line;
-    for (int frame = 1; frame <= frameCount; ++frame) {
-        std::string text;
-        for (int row = 0; row < height; ++row) {
-            if (!readLine(in, line)) {
-                log.logMessage("%s - Error: Missing frame data for frame %d.", LOAD_CONTEXT, frame);
-                return nullptr;
-            }
-            text += line;
-        }
-        frames.emplace_back(width, height, std::move(text));
-    }
-
-    std::unique_ptr<Sprite> sprite(new Sprite(frameCount));
-    sprite->setWidth(width);
-    sprite->setHeight(height);
-    sprite->setSlowdown(slowdown);
-    sprite->setColor(color);
-    for (Frame& frame : frames)
-        sprite->pushFrame(std::move(frame));
-    return sprite;
+std::unique_ptr<Sprite> readSpriteFile(std::istream& in, const std::string& fileName) {
+    return SpriteFileReader(in, fileName).read();
 }
 
 } // namespace mv
