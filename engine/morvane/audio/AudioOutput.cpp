@@ -1,11 +1,10 @@
 #include <morvane/audio/AudioOutput.h>
 
+#include <morvane/audio/ChildTrial.h>
+
 #include <AL/alc.h>
 
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace mv {
 
@@ -14,29 +13,19 @@ namespace {
 bool probed = false;
 bool silent = false;
 
-// OpenAL Soft reads its driver choice once per process, so the trial runs in a child.
-bool deviceOpensInChild() {
-    const pid_t child = fork();
-    if (child < 0)
+// Long enough for a slow sound server to answer; a device that takes longer is taken as absent.
+constexpr int PROBE_TIMEOUT_MS = 10000;
+
+bool deviceOpens() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device)
         return false;
-    if (child == 0) {
-        const int devNull = open("/dev/null", O_WRONLY);
-        if (devNull >= 0) {
-            dup2(devNull, STDOUT_FILENO);
-            dup2(devNull, STDERR_FILENO);
-        }
-        alarm(10);
-        ALCdevice* device = alcOpenDevice(nullptr);
-        const bool opened = device != nullptr;
-        if (device)
-            alcCloseDevice(device);
-        _exit(opened ? 0 : 1);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    alcCloseDevice(device);
+    return true;
 }
+
+// OpenAL Soft reads its driver choice once per process, so the trial runs in a child.
+bool deviceOpensInChild() { return trialPassesInChild(deviceOpens, PROBE_TIMEOUT_MS); }
 
 } // namespace
 

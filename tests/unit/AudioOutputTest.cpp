@@ -1,0 +1,156 @@
+#include <morvane/audio/AudioOutput.h>
+#include <morvane/audio/ChildTrial.h>
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <ostream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A probe that hangs must fail the test, not hang the test run: each case runs in a forked
+// "host" process that an alarm ends, and reports through its exit status.
+constexpr unsigned int HOST_ALARM_SECONDS = 20;
+
+int runInHost(void (*setUpSignals)(), int (*body)()) {
+    std::fflush(nullptr);
+    const pid_t host = fork();
+    if (host == 0) {
+        signal(SIGALRM, SIG_DFL);
+        alarm(HOST_ALARM_SECONDS);
+        setUpSignals();
+        _exit(body());
+    }
+    int status = 0;
+    while (waitpid(host, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+void noHandler(int) {}
+
+// The dispositions a host program may have set before the engine probes.
+struct SignalSetting {
+    const char* name;
+    void (*apply)();
+};
+
+void PrintTo(const SignalSetting& c, std::ostream* out) { *out << c.name; }
+
+void defaultSignals() { signal(SIGCHLD, SIG_DFL); }
+void sigchldIgnored() { signal(SIGCHLD, SIG_IGN); }
+
+// A handler installed without SA_RESTART makes the child's exit interrupt the parent's calls.
+void sigchldInterrupts() {
+    struct sigaction action {};
+    action.sa_handler = noHandler;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGCHLD, &action, nullptr);
+}
+
+// A signal every millisecond interrupts every wait, again and again.
+void signalEveryMillisecond() {
+    struct sigaction action {};
+    action.sa_handler = noHandler;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGUSR1, &action, nullptr);
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGUSR1;
+    timer_t timer;
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0)
+        _exit(90);
+    const itimerspec everyMillisecond{{0, 1000000}, {0, 1000000}};
+    timer_settime(timer, 0, &everyMillisecond, nullptr);
+}
+
+const char* const TRIAL_PID_FILE = "trial.pid";
+
+bool passes() { return true; }
+bool fails() { return false; }
+bool crashes() {
+    std::abort();
+}
+bool neverEnds() {
+    testfiles::writeFile(TRIAL_PID_FILE, std::to_string(getpid()));
+    for (;;)
+        pause();
+}
+
+// Bits of the host's exit status.
+constexpr int PASSES_GAVE_TRUE = 1;
+constexpr int FAILS_GAVE_FALSE = 2;
+constexpr int CRASH_GAVE_FALSE = 4;
+constexpr int HANG_GAVE_FALSE_IN_TIME = 8;
+constexpr int HUNG_CHILD_IS_GONE = 16;
+constexpr int ALL_WELL = 31;
+
+constexpr int TRIAL_TIMEOUT_MS = 300;
+
+int tryEveryKindOfTrial() {
+    using Clock = std::chrono::steady_clock;
+    int result = 0;
+    if (mv::trialPassesInChild(passes, TRIAL_TIMEOUT_MS))
+        result |= PASSES_GAVE_TRUE;
+    if (!mv::trialPassesInChild(fails, TRIAL_TIMEOUT_MS))
+        result |= FAILS_GAVE_FALSE;
+    if (!mv::trialPassesInChild(crashes, TRIAL_TIMEOUT_MS))
+        result |= CRASH_GAVE_FALSE;
+    const Clock::time_point start = Clock::now();
+    const bool hangPassed = mv::trialPassesInChild(neverEnds, TRIAL_TIMEOUT_MS);
+    // The timeout and the kill, with a wide margin for a loaded machine.
+    if (!hangPassed && Clock::now() - start < std::chrono::seconds(5))
+        result |= HANG_GAVE_FALSE_IN_TIME;
+    const std::vector<std::string> pid = testfiles::readLines(TRIAL_PID_FILE);
+    if (pid.size() == 1 && kill(static_cast<pid_t>(std::stol(pid[0])), 0) != 0 && errno == ESRCH)
+        result |= HUNG_CHILD_IS_GONE;
+    return result;
+}
+
+class ChildTrialTest : public testing::TestWithParam<SignalSetting> {};
+
+TEST_P(ChildTrialTest, AnswersInBoundedTimeAndLeavesNoChild) {
+    const int status = runInHost(GetParam().apply, tryEveryKindOfTrial);
+    ASSERT_TRUE(WIFEXITED(status)) << "the host hung or crashed";
+    EXPECT_EQ(WEXITSTATUS(status), ALL_WELL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ChildTrialTest,
+                         testing::Values(SignalSetting{"DefaultSigchld", defaultSignals},
+                                         SignalSetting{"IgnoredSigchld", sigchldIgnored},
+                                         SignalSetting{"InterruptingSigchldHandler", sigchldInterrupts},
+                                         SignalSetting{"SignalEveryMillisecond", signalEveryMillisecond}),
+                         [](const testing::TestParamInfo<SignalSetting>& info) { return std::string(info.param.name); });
+
+// The host's verdict on the real audio probe: 1 silent, 2 a device opened.
+int probeAudio() {
+    unsetenv("ALSOFT_DRIVERS");
+    mv::selectAudioOutput();
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    const bool nullDriver = drivers && std::string(drivers) == "null";
+    if (nullDriver != mv::isAudioSilent())
+        return 3;
+    return mv::isAudioSilent() ? 1 : 2;
+}
+
+// A host that ignores SIGCHLD gets the probe's answer, the same as one that does not, and in
+// bounded time: its child is reaped by the kernel, so no exit status can carry the answer.
+TEST(AudioOutputTest, ProbeEndsWithTheSameAnswerWhenTheHostIgnoresSigchld) {
+    const int usual = runInHost(defaultSignals, probeAudio);
+    ASSERT_TRUE(WIFEXITED(usual));
+    ASSERT_NE(WEXITSTATUS(usual), 3);
+
+    const int ignoring = runInHost(sigchldIgnored, probeAudio);
+    ASSERT_TRUE(WIFEXITED(ignoring)) << "the probe hung with SIGCHLD ignored";
+    EXPECT_EQ(WEXITSTATUS(ignoring), WEXITSTATUS(usual));
+}
+
+} // namespace
