@@ -9,6 +9,9 @@ XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 
 PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev
 TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool
+# The sprite reader's fuzzer: clang's libFuzzer; `make test` installs it too, so CI fuzzes.
+FUZZ_PACKAGES := $(PLAY_PACKAGES) clang libclang-rt-dev
+TEST_PACKAGES += clang libclang-rt-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Installs the listed packages that dpkg does not report as installed.
@@ -23,6 +26,7 @@ define install_missing
 	fi
 endef
 
+.PHONY: fuzz deps-fuzz fuzz-build fuzz-run fuzz-briefly
 .PHONY: play test build build-game game-without-gtest unit-tests window-tests e2e-tests consumer-tests bench screenshots sounds deps-play deps-test clean
 
 play: deps-play build-game
@@ -34,7 +38,7 @@ build-game:
 	    -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_EXAMPLES=OFF -DMORVANE_BUILD_BENCHMARKS=OFF $(GAME_CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target sharktank
 
-test: deps-test game-without-gtest unit-tests window-tests e2e-tests consumer-tests
+test: deps-test game-without-gtest unit-tests window-tests e2e-tests consumer-tests fuzz-briefly
 
 # What `make play` builds on a machine without GoogleTest, from nothing: CMake is told the package
 # is not there. The default configuration (tests on) must configure too, with a warning.
@@ -88,5 +92,41 @@ sounds:
 	$(call install_missing,sox)
 	bash sounds/make-sounds.sh
 
+# Fuzzing the sprite reader (libFuzzer with AddressSanitizer and UBSan) for FUZZ_SECONDS, from
+# the game's sprites, the inputs kept in fuzz/regressions and the corpus grown by earlier runs in
+# $(FUZZ_DIR)/corpus. An input that fails a check is written to $(FUZZ_DIR)/crashes/.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 300
+TEST_FUZZ_SECONDS ?= 60
+FUZZER := $(FUZZ_DIR)/fuzz/morvane_sprite_fuzzer
+
+fuzz: deps-fuzz fuzz-run
+
+deps-fuzz:
+	$(call install_missing,$(FUZZ_PACKAGES))
+
+fuzz-build:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_SANITIZE=ON \
+	    -DMORVANE_BUILD_FUZZERS=ON -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_GAME=OFF \
+	    -DMORVANE_BUILD_EXAMPLES=OFF -DMORVANE_BUILD_BENCHMARKS=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target morvane_sprite_fuzzer
+
+# The fuzzer rewrites its log file for every input: it runs in a memory-backed directory where
+# there is one.
+fuzz-run: fuzz-build
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/crashes
+	run=$$(mktemp -d /dev/shm/morvane-fuzz-XXXXXX 2>/dev/null || mktemp -d); \
+	cd $$run && $(CURDIR)/$(FUZZER) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -max_len=8192 -timeout=25 -dict=$(CURDIR)/fuzz/sprite.dict \
+	    -artifact_prefix=$(CURDIR)/$(FUZZ_DIR)/crashes/ \
+	    $(CURDIR)/$(FUZZ_DIR)/corpus $(CURDIR)/sprites-simple $(addprefix $(CURDIR)/,$(wildcard fuzz/regressions)); \
+	status=$$?; cd / && rm -rf $$run; exit $$status
+
+# `make test` fuzzes for a minute wherever clang is installed.
+fuzz-briefly:
+	@if command -v clang++ >/dev/null; then \
+	    $(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$(TEST_FUZZ_SECONDS); \
+	else echo "clang++ not found: the sprite reader is not fuzzed"; fi
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(NO_GTEST_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(NO_GTEST_DIR) $(FUZZ_DIR)
