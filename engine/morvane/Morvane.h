@@ -14,6 +14,7 @@
 #include <morvane/core/Manager.h>
 #include <morvane/core/Rect.h>
 #include <morvane/core/Vec2.h>
+#include <morvane/core/VisibleText.h>
 
 // Objects, events and the world
 #include <morvane/world/CollisionMode.h>
@@ -52,6 +53,7 @@
 
 // Sounds and music
 #include <morvane/audio/AudioOutput.h>
+#include <morvane/audio/ChildTrial.h>
 #include <morvane/audio/Music.h>
 #include <morvane/audio/Sound.h>
 
