@@ -56,6 +56,21 @@ void sigchldInterrupts() {
     sigaction(SIGCHLD, &action, nullptr);
 }
 
+// A host that reaps every child in its handler, as servers do, takes the exit status first.
+void reapEveryChild(int) {
+    const int savedErrno = errno;
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    errno = savedErrno;
+}
+
+void sigchldReapsEveryChild() {
+    struct sigaction action {};
+    action.sa_handler = reapEveryChild;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGCHLD, &action, nullptr);
+}
+
 // A signal every millisecond interrupts every wait, again and again.
 void signalEveryMillisecond() {
     struct sigaction action {};
@@ -127,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, ChildTrialTest,
                          testing::Values(SignalSetting{"DefaultSigchld", defaultSignals},
                                          SignalSetting{"IgnoredSigchld", sigchldIgnored},
                                          SignalSetting{"InterruptingSigchldHandler", sigchldInterrupts},
+                                         SignalSetting{"HandlerReapsEveryChild", sigchldReapsEveryChild},
                                          SignalSetting{"SignalEveryMillisecond", signalEveryMillisecond}),
                          [](const testing::TestParamInfo<SignalSetting>& info) { return std::string(info.param.name); });
 
