@@ -50,7 +50,9 @@ int LogManager::logMessage(const char* format, ...) {
     if (length > 0 && text[length - 1] == '\n')
         --length;
 
-    std::string line;
+    // One line buffer for the whole run, so that logging allocates nothing once it has started.
+    std::string& line = m_line;
+    line.clear();
     line.reserve(MAX_MESSAGE_LENGTH + 1);
     appendVisibleText(line, text, length, MAX_MESSAGE_LENGTH);
     line += '\n';

@@ -4,6 +4,7 @@
 #include <morvane/core/Manager.h>
 
 #include <cstdio>
+#include <string>
 
 namespace mv {
 
@@ -31,6 +32,7 @@ public:
 private:
     LogManager();
 
+    std::string m_line;
     bool m_autoFlush;
     std::FILE* m_file;
 };
