@@ -24,9 +24,6 @@ namespace fs = std::filesystem;
 
 namespace e2e {
 
-namespace {
-
-// Runs a program without a shell, with extra environment entries; returns its pid.
 pid_t spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment,
             const std::string& directory, const std::string& output) {
     const pid_t pid = fork();
@@ -69,6 +66,8 @@ int waitFor(pid_t pid, milliseconds timeout) {
     }
 }
 
+namespace {
+
 void stop(pid_t pid) {
     if (pid <= 0)
         return;
@@ -100,7 +99,7 @@ std::string windowTitle(Display* display, Window window) {
 
 } // namespace
 
-VirtualScreen::VirtualScreen(const std::string& geometry) : m_server(-1), m_number(-1) {
+VirtualScreen::VirtualScreen(const std::string& geometry, ServerReset reset) : m_server(-1), m_number(-1) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return;
@@ -113,7 +112,7 @@ VirtualScreen::VirtualScreen(const std::string& geometry) : m_server(-1), m_numb
         dup2(devNull, STDOUT_FILENO);
         dup2(devNull, STDERR_FILENO);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", geometry.c_str(), "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+               reset == ServerReset::NEVER ? "-noreset" : static_cast<char*>(nullptr), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);

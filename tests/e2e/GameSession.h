@@ -14,11 +14,14 @@ namespace e2e {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+// Whether the server resets when its last client leaves, as an X server does by default.
+enum class ServerReset { NEVER, WHEN_IDLE };
+
 // A private X server (Xvfb), 1920 x 1080 unless told otherwise ("1366x768x24"), so that parallel
 // tests never share a screen.
 class VirtualScreen {
 public:
-    explicit VirtualScreen(const std::string& geometry = "1920x1080x24");
+    explicit VirtualScreen(const std::string& geometry = "1920x1080x24", ServerReset reset = ServerReset::NEVER);
     ~VirtualScreen();
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -31,6 +34,14 @@ private:
     pid_t m_server;
     int m_number;
 };
+
+// Runs a program without a shell, with extra environment entries (a bare name removes that
+// variable), in the directory (the
+// current one when empty), its output going to the file (discarded when empty); returns its pid.
+pid_t spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+            const std::string& directory, const std::string& output);
+// The exit status, 128 + the signal for a program a signal ended, or -1 when it did not end in time.
+int waitFor(pid_t pid, milliseconds timeout);
 
 // A copy of the game's files in a directory of its own, without the files a test leaves out.
 std::string copyGameFiles(const std::string& directory, const std::set<std::string>& leaveOut = {});

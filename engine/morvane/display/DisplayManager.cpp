@@ -9,20 +9,33 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 namespace mv {
 
 namespace {
 
-// SFML aborts the process when it cannot reach an X server, so ask first; the same connection
-// tells how much of the screen the window may take.
-bool displayServerAvailable(ScreenArea& usable, bool fullscreen) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    usable = fullscreen ? wholeScreenArea(display) : usableScreenArea(display);
-    XCloseDisplay(display);
-    return true;
+// How long a start-up waits for an X server that refuses it: a server resetting after its last
+// client left (the previous program on it, say) takes tens of milliseconds to accept again.
+constexpr std::chrono::milliseconds DISPLAY_RETRY_TIME(1000);
+constexpr std::chrono::milliseconds DISPLAY_RETRY_PAUSE(5);
+
+// SFML aborts the process when it cannot reach an X server, so a connection of our own comes
+// first. The caller keeps it open until the window exists: a server whose last client leaves
+// resets, and SFML's connection, made right after, would land in that reset and could fail.
+Display* connectToDisplayServer() {
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name)
+        return nullptr;
+    const auto deadline = std::chrono::steady_clock::now() + DISPLAY_RETRY_TIME;
+    for (;;) {
+        Display* display = XOpenDisplay(nullptr);
+        if (display || std::chrono::steady_clock::now() >= deadline)
+            return display;
+        std::this_thread::sleep_for(DISPLAY_RETRY_PAUSE);
+    }
 }
 
 // Titles are UTF-8, so that a game may name itself in any language.
@@ -75,13 +88,16 @@ int DisplayManager::startUp() {
     }
     ScreenArea usable{0, 0, m_widthPixels, m_heightPixels};
     ScreenArea placed = usable;
-    if (displayServerAvailable(usable, m_fullscreen)) {
+    if (Display* heldConnection = connectToDisplayServer()) {
+        // The same connection tells how much of the screen the window may take.
+        usable = m_fullscreen ? wholeScreenArea(heldConnection) : usableScreenArea(heldConnection);
         placed = m_fullscreen ? usable : fitWindowToArea(m_widthPixels, m_heightPixels, usable);
         const sf::VideoMode mode(static_cast<unsigned int>(placed.width), static_cast<unsigned int>(placed.height), 32);
         const sf::Uint32 style = m_fullscreen ? sf::Style::Fullscreen : sf::Style::Titlebar;
         m_window.reset(new sf::RenderWindow(mode, windowString(m_windowTitle), style));
         if (!m_window->isOpen())
             m_window.reset();
+        XCloseDisplay(heldConnection);
     }
     if (!m_window) {
         log.logMessage("DisplayManager::startUp(): Failed to create window.");
