@@ -84,6 +84,7 @@ bench: deps-test build
 	$(XVFB) ./$(BUILD_DIR)/bench/morvane_draw_bench
 	./$(BUILD_DIR)/bench/morvane_world_bench
 	$(XVFB) ./$(BUILD_DIR)/bench/morvane_allocation_bench
+	$(XVFB) ./$(BUILD_DIR)/bench/morvane_start_up_bench
 
 screenshots: deps-test build
 	cd $(BUILD_DIR) && MORVANE_SCREENSHOT_DIR=$(CURDIR)/docs ctest -R Screenshots --output-on-failure

@@ -11,6 +11,10 @@ protected:
     void SetUp() override { coverage.setScreenSize(1920, 1080); }
 
     bool covered(FloatRect area) { return coverage.coveredPart(area, part); }
+    // Ids in the order added, as the batch gives them.
+    void add(FloatRect quad) { coverage.add(quad, nextId++); }
+
+    std::uint32_t nextId = 0;
 
     mv::GlyphCoverage coverage;
     FloatRect part;
@@ -24,25 +28,25 @@ TEST_F(GlyphCoverageTest, ABackgroundOverNothingDrawnHasNoPart) {
 }
 
 TEST_F(GlyphCoverageTest, ThePartIsClippedToTheGlyphQuad) {
-    coverage.add(FloatRect(90, 100, 14, 20));
+    add(FloatRect(90, 100, 14, 20));
     ASSERT_TRUE(covered(FloatRect(100, 110, 12, 22.5f)));
     EXPECT_EQ(part, FloatRect(100, 110, 4, 10));
 }
 
 TEST_F(GlyphCoverageTest, SeveralQuadsGiveTheBoxAroundTheirOverlaps) {
-    coverage.add(FloatRect(90, 100, 14, 20));   // overlaps the area's top-left corner
-    coverage.add(FloatRect(108, 125, 10, 10));  // and its bottom-right
+    add(FloatRect(90, 100, 14, 20));   // overlaps the area's top-left corner
+    add(FloatRect(108, 125, 10, 10));  // and its bottom-right
     ASSERT_TRUE(covered(FloatRect(100, 110, 12, 22.5f)));
     EXPECT_EQ(part, FloatRect(100, 110, 12, 22.5f));
     coverage.clear();
-    coverage.add(FloatRect(95, 112, 7, 3));
-    coverage.add(FloatRect(99, 118, 4, 2));
+    add(FloatRect(95, 112, 7, 3));
+    add(FloatRect(99, 118, 4, 2));
     ASSERT_TRUE(covered(FloatRect(100, 110, 12, 22.5f)));
     EXPECT_EQ(part, FloatRect(100, 112, 3, 8));
 }
 
 TEST_F(GlyphCoverageTest, QuadsThatOnlyMeetAtAnEdgeShareNoPixel) {
-    coverage.add(FloatRect(90, 100, 10, 20));
+    add(FloatRect(90, 100, 10, 20));
     EXPECT_FALSE(covered(FloatRect(100, 100, 12, 22.5f))) << "meets at x = 100";
     EXPECT_FALSE(covered(FloatRect(90, 120, 12, 22.5f))) << "meets at y = 120";
     EXPECT_TRUE(covered(FloatRect(99.9f, 119.9f, 12, 22.5f)));
@@ -50,19 +54,19 @@ TEST_F(GlyphCoverageTest, QuadsThatOnlyMeetAtAnEdgeShareNoPixel) {
 
 TEST_F(GlyphCoverageTest, ACrowdedBucketMeansTheWholeArea) {
     for (int i = 0; i < 20; ++i)
-        coverage.add(FloatRect(200, 200, 2, 2));
+        add(FloatRect(200, 200, 2, 2));
     ASSERT_TRUE(covered(FloatRect(190, 190, 30, 30)));
     EXPECT_EQ(part, FloatRect(190, 190, 30, 30));
 }
 
 TEST_F(GlyphCoverageTest, OffScreenAreasChangeNothingVisible) {
-    coverage.add(FloatRect(-50, -50, 20, 20));
+    add(FloatRect(-50, -50, 20, 20));
     EXPECT_FALSE(covered(FloatRect(-50, -50, 20, 20)));
     EXPECT_FALSE(covered(FloatRect(5000, 10, 12, 22.5f)));
 }
 
 TEST_F(GlyphCoverageTest, ClearForgetsTheFrame) {
-    coverage.add(FloatRect(100, 100, 14, 20));
+    add(FloatRect(100, 100, 14, 20));
     coverage.clear();
     EXPECT_FALSE(covered(FloatRect(100, 100, 14, 20)));
 }

@@ -185,7 +185,6 @@ void DisplayManager::flushCells() {
         return;
     m_pendingQuads += m_batch.getQuadCount();
     m_pendingDrawCalls += m_batch.draw(*m_window);
-    m_batch.clear();
 }
 
 void DisplayManager::presentFrame() {
@@ -198,6 +197,7 @@ void DisplayManager::presentFrame() {
     m_pendingQuads = 0;
     m_window->display();
     m_window->clear(sf::Color::Black);
+    m_batch.clear();
 }
 
 sf::Vector2f DisplayManager::windowToLogical(int x, int y) const { return m_letterbox.toLogical(x, y); }

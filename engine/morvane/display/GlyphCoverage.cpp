@@ -38,12 +38,12 @@ bool GlyphCoverage::bucketRange(const sf::FloatRect& area, int& left, int& top, 
     return true;
 }
 
-void GlyphCoverage::add(const sf::FloatRect& quad) {
+void GlyphCoverage::add(const sf::FloatRect& quad, std::uint32_t id) {
     int left = 0, top = 0, right = 0, bottom = 0;
     if (m_buckets.empty() || !bucketRange(quad, left, top, right, bottom))
         return;
     const std::uint32_t index = static_cast<std::uint32_t>(m_quads.size());
-    m_quads.push_back(quad);
+    m_quads.push_back(Quad{quad, id});
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {
             const int at = row * m_columns + column;
@@ -58,49 +58,69 @@ void GlyphCoverage::add(const sf::FloatRect& quad) {
     }
 }
 
+template <typename Visit>
+bool GlyphCoverage::visitOverlaps(const sf::FloatRect& area, Visit visit) const {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (!bucketRange(area, left, top, right, bottom))
+        return true;
+    const float areaRight = area.left + area.width;
+    const float areaBottom = area.top + area.height;
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            const Bucket& bucket = m_buckets[static_cast<std::size_t>(row * m_columns + column)];
+            if (bucket.overflowed)
+                return false;
+            for (int i = 0; i < bucket.count; ++i) {
+                const Quad& quad = m_quads[bucket.quads[i]];
+                const sf::FloatRect& q = quad.area;
+                const float l = std::max(area.left, q.left);
+                const float t = std::max(area.top, q.top);
+                const float r = std::min(areaRight, q.left + q.width);
+                const float b = std::min(areaBottom, q.top + q.height);
+                // Rectangles that only meet at an edge share no pixel centre.
+                if (l < r && t < b)
+                    visit(quad.id, sf::FloatRect(l, t, r - l, b - t));
+            }
+        }
+    }
+    return true;
+}
+
 bool GlyphCoverage::mayOverlap(const sf::FloatRect& area) const {
     sf::FloatRect ignored;
     return coveredPart(area, ignored);
+}
+
+bool GlyphCoverage::findOverlapping(const sf::FloatRect& area, std::vector<std::uint32_t>& found) const {
+    found.clear();
+    if (m_buckets.empty())
+        return false;
+    const bool complete = visitOverlaps(area, [&found](std::uint32_t id, const sf::FloatRect&) { found.push_back(id); });
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return complete;
 }
 
 bool GlyphCoverage::coveredPart(const sf::FloatRect& area, sf::FloatRect& part) const {
     part = area;
     if (m_buckets.empty())
         return true;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    if (!bucketRange(area, left, top, right, bottom))
-        return false;
-    const float areaRight = area.left + area.width;
-    const float areaBottom = area.top + area.height;
     // Clipped exactly to the quads' own edges, so the part covers the same pixels of each quad
     // as the whole area would; the rest of the box around them is black either way.
-    float partLeft = areaRight;
-    float partTop = areaBottom;
+    float partLeft = area.left + area.width;
+    float partTop = area.top + area.height;
     float partRight = area.left;
     float partBottom = area.top;
     bool found = false;
-    for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) {
-            const Bucket& bucket = m_buckets[static_cast<std::size_t>(row * m_columns + column)];
-            if (bucket.overflowed)
-                return true;
-            for (int i = 0; i < bucket.count; ++i) {
-                const sf::FloatRect& q = m_quads[bucket.quads[i]];
-                const float l = std::max(area.left, q.left);
-                const float t = std::max(area.top, q.top);
-                const float r = std::min(areaRight, q.left + q.width);
-                const float b = std::min(areaBottom, q.top + q.height);
-                // Rectangles that only meet at an edge share no pixel centre.
-                if (!(l < r && t < b))
-                    continue;
-                found = true;
-                partLeft = std::min(partLeft, l);
-                partTop = std::min(partTop, t);
-                partRight = std::max(partRight, r);
-                partBottom = std::max(partBottom, b);
-            }
-        }
-    }
+    const bool complete = visitOverlaps(area, [&](std::uint32_t, const sf::FloatRect& overlap) {
+        found = true;
+        partLeft = std::min(partLeft, overlap.left);
+        partTop = std::min(partTop, overlap.top);
+        partRight = std::max(partRight, overlap.left + overlap.width);
+        partBottom = std::max(partBottom, overlap.top + overlap.height);
+    });
+    if (!complete)
+        return true;
     if (found)
         part = sf::FloatRect(partLeft, partTop, partRight - partLeft, partBottom - partTop);
     return found;

@@ -18,9 +18,14 @@ public:
     // Until a screen size is set, every rectangle may overlap.
     void setScreenSize(unsigned int width, unsigned int height);
     void clear();
-    void add(const sf::FloatRect& quad);
+    // The id comes back from findOverlapping; ids are expected to grow from one add to the next.
+    void add(const sf::FloatRect& quad, std::uint32_t id);
     // False only when no pixel of the area can belong to a quad added since the last clear.
     bool mayOverlap(const sf::FloatRect& area) const;
+    // The ids of the quads added since the last clear that share a pixel with the area, each once
+    // and in the order added, replacing what the list held. False when the coverage cannot name
+    // them all: a crowded part of the screen, or no screen size set.
+    bool findOverlapping(const sf::FloatRect& area, std::vector<std::uint32_t>& found) const;
     // The smallest part of the area that holds every pixel it shares with the quads added since
     // the last clear: the area clipped to the box around its overlaps with them (the whole area
     // when the coverage cannot tell). False when it shares no pixel with any of them.
@@ -28,7 +33,7 @@ public:
 
 private:
     static constexpr int BUCKET_PIXELS = 16;
-    static constexpr int BUCKET_CAPACITY = 8;
+    static constexpr int BUCKET_CAPACITY = 12;
     // Buckets are found with a pixel of slack on every side, so that a quad is never missed at a
     // bucket's edge.
     static constexpr float SLACK = 1.0f;
@@ -39,13 +44,22 @@ private:
         std::uint32_t quads[BUCKET_CAPACITY];
     };
 
+    struct Quad {
+        sf::FloatRect area;
+        std::uint32_t id;
+    };
+
     // The buckets the area touches, clamped to the screen; false when it lies wholly outside.
     bool bucketRange(const sf::FloatRect& area, int& left, int& top, int& right, int& bottom) const;
+    // Calls visit with each quad stored in a bucket the area touches whose pixels it shares (a
+    // quad in several buckets comes once per bucket); false at the first crowded bucket.
+    template <typename Visit>
+    bool visitOverlaps(const sf::FloatRect& area, Visit visit) const;
 
     int m_columns;
     int m_rows;
     std::vector<Bucket> m_buckets;
-    std::vector<sf::FloatRect> m_quads;
+    std::vector<Quad> m_quads;
     std::vector<int> m_usedBuckets;
 };
 
