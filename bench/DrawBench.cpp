@@ -67,6 +67,27 @@ Figures timeFrames(int frames, const std::function<void()>& frame) {
     return summarise(times);
 }
 
+// Several paths timed in turns of a few frames each, so that a change in the machine's load
+// during the run weighs on all of them alike and their ratios hold within the run.
+std::vector<Figures> timeFramesInTurns(int frames, const std::vector<std::function<void()>>& paths) {
+    constexpr int FRAMES_A_TURN = 5;
+    for (const std::function<void()>& frame : paths)
+        for (int i = 0; i < WARM_UP_FRAMES; ++i)
+            frame();
+    std::vector<std::vector<double>> times(paths.size());
+    for (int done = 0; done < frames; done += FRAMES_A_TURN)
+        for (std::size_t path = 0; path < paths.size(); ++path)
+            for (int i = done; i < std::min(frames, done + FRAMES_A_TURN); ++i) {
+                const Clock::time_point start = Clock::now();
+                paths[path]();
+                times[path].push_back(millisecondsSince(start));
+            }
+    std::vector<Figures> figures;
+    for (std::vector<double>& pathTimes : times)
+        figures.push_back(summarise(std::move(pathTimes)));
+    return figures;
+}
+
 struct Cell {
     mv::Vec2 position;
     char character;
@@ -129,28 +150,18 @@ void benchmarkDrawing(int frames) {
             display.drawChar(cell.position, cell.character, cell.color);
     };
 
-    const Figures empty = timeFrames(frames, [&] { display.presentFrame(); });
-    printRow("empty frame (presentFrame alone)", empty, display.getDrawCallCount(), display.getQuadCount());
-
-    display.setDrawMode(mv::BATCHED);
-    const Figures batched = timeFrames(frames, [&] {
-        drawCells();
-        display.presentFrame();
-    });
-    const int batchedCalls = display.getDrawCallCount();
-    const int batchedQuads = display.getQuadCount();
-    printRow("full screen, BATCHED (one triangle list)", batched, batchedCalls, batchedQuads);
-
     display.setDrawMode(mv::PER_CELL);
     const Figures reference = timeFrames(frames, [&] {
         drawCells();
         display.presentFrame();
     });
-    printRow("full screen, PER_CELL (rectangle + text each)", reference, display.getDrawCallCount(), 0);
+    const int referenceCalls = display.getDrawCallCount();
     display.setDrawMode(mv::BATCHED);
 
-    // The least any single-call path could cost: the same number of quads, two per cell (its
-    // background and one the size of its glyph), with no texture, built and drawn the same way.
+    // The least any single-call path could cost: two quads per cell, with no texture, built and
+    // drawn the same way as the batch. The glyph-sized floor gives each cell its background and a
+    // quad the size of its glyph; the full-cell floor makes both quads the cell's size, which
+    // costs more since most glyphs are smaller than their cell.
     sf::Font font;
     font.loadFromFile(mv::FONT_FILE);
     const unsigned int size = display.getCharacterSize();
@@ -174,17 +185,23 @@ void benchmarkDrawing(int frames) {
     };
     // The white texel the background quads sample when they share the glyph page's texture.
     const sf::FloatRect whiteTexel(1, 1, 0, 0);
-    auto floorFrame = [&](const sf::Texture* texture) {
+    enum class GlyphQuads { GLYPH_SIZED, CELL_SIZED };
+    auto floorFrame = [&](const sf::Texture* texture, GlyphQuads glyphQuads) {
         vertices.clear();
         for (const Cell& cell : cells) {
             const float x = width * cell.position.getX();
             const float y = height * cell.position.getY();
-            appendQuad(sf::FloatRect(x - width / 10, y + height / 5, width, height), sf::Color::Black, whiteTexel);
+            const sf::FloatRect background(x - width / 10, y + height / 5, width, height);
+            appendQuad(background, sf::Color::Black, whiteTexel);
             const sf::Glyph& glyph = glyphs[static_cast<unsigned char>(cell.character) & 127];
             const sf::FloatRect& bounds = glyph.bounds;
             const sf::FloatRect page(glyph.textureRect);
-            appendQuad(sf::FloatRect(x + bounds.left - 1, y + static_cast<float>(size) + bounds.top - 1, bounds.width + 2, bounds.height + 2),
-                       mv::toScreenColor(cell.color), sf::FloatRect(page.left - 1, page.top - 1, page.width + 2, page.height + 2));
+            const sf::FloatRect glyphArea = glyphQuads == GlyphQuads::CELL_SIZED
+                ? sf::FloatRect(x, y, width, height)
+                : sf::FloatRect(x + bounds.left - 1, y + static_cast<float>(size) + bounds.top - 1, bounds.width + 2,
+                                bounds.height + 2);
+            appendQuad(glyphArea, mv::toScreenColor(cell.color),
+                       sf::FloatRect(page.left - 1, page.top - 1, page.width + 2, page.height + 2));
         }
         sf::RenderStates states;
         states.texture = texture;
@@ -192,21 +209,48 @@ void benchmarkDrawing(int frames) {
         window.display();
         window.clear(sf::Color::Black);
     };
-    const Figures floor = timeFrames(frames, [&] { floorFrame(nullptr); });
-    printRow("floor: one untextured call, 2 quads per cell", floor, 1, static_cast<int>(vertices.size() / 6));
-    const Figures texturedFloor = timeFrames(frames, [&] { floorFrame(&font.getTexture(size)); });
-    printRow("the same quads sampling the glyph page", texturedFloor, 1, static_cast<int>(vertices.size() / 6));
+    const std::vector<Figures> figures = timeFramesInTurns(frames, {
+        [&] { display.presentFrame(); },
+        [&] {
+            drawCells();
+            display.presentFrame();
+        },
+        [&] { floorFrame(nullptr, GlyphQuads::GLYPH_SIZED); },
+        [&] { floorFrame(nullptr, GlyphQuads::CELL_SIZED); },
+        [&] { floorFrame(&font.getTexture(size), GlyphQuads::GLYPH_SIZED); },
+    });
+    const Figures& empty = figures[0];
+    const Figures& batched = figures[1];
+    const Figures& floor = figures[2];
+    const Figures& cellFloor = figures[3];
+    const Figures& texturedFloor = figures[4];
+    // One more batched frame, for its counts (the last frame timed was a floor's).
+    drawCells();
+    display.presentFrame();
+    const int batchedCalls = display.getDrawCallCount();
+    const int batchedQuads = display.getQuadCount();
+    const int floorQuads = 2 * static_cast<int>(cells.size());
+
+    printRow("empty frame (presentFrame alone)", empty, 0, 0);
+    printRow("full screen, BATCHED (one triangle list)", batched, batchedCalls, batchedQuads);
+    printRow("full screen, PER_CELL (rectangle + text each)", reference, referenceCalls, 0);
+    printRow("floor: 2 untextured quads a cell, glyph-sized", floor, 1, floorQuads);
+    printRow("floor: 2 untextured quads a cell, cell-sized", cellFloor, 1, floorQuads);
+    printRow("glyph-sized floor sampling the glyph page", texturedFloor, 1, floorQuads);
 
     std::printf("\n");
-    const double speedUp = batched.medianMs > 0 ? reference.medianMs / batched.medianMs : 0;
-    const double overFloor = floor.medianMs > 0 ? batched.medianMs / floor.medianMs : 0;
+    auto ratio = [](const Figures& a, const Figures& b) { return b.medianMs > 0 ? a.medianMs / b.medianMs : 0; };
+    const double speedUp = ratio(reference, batched);
+    const double overFloor = ratio(batched, floor);
     printGoal("PER_CELL / BATCHED (median)", speedUp, ">= 5", speedUp >= 5);
-    printGoal("BATCHED / floor (median)", overFloor, "<= 1.25", overFloor <= 1.25);
+    printGoal("BATCHED / glyph-sized floor", overFloor, "<= 0.8", overFloor <= 0.8);
+    printGoal("BATCHED / cell-sized floor", ratio(batched, cellFloor), "<= 1.25", ratio(batched, cellFloor) <= 1.25);
+    printGoal("BATCHED full screen, ms", batched.medianMs, "< 33", batched.medianMs < mv::FRAME_PERIOD_MS);
     std::printf("  %-28s %7.2f   (what texturing alone costs on this renderer)\n", "textured / untextured floor",
-                floor.medianMs > 0 ? texturedFloor.medianMs / floor.medianMs : 0);
-    std::printf("  quads per full screen, BATCHED: %d (%d glyphs + %d backgrounds that can change a pixel), %d draw call%s\n\n",
-                batchedQuads, static_cast<int>(cells.size()), batchedQuads - static_cast<int>(cells.size()),
-                batchedCalls, batchedCalls == 1 ? "" : "s");
+                ratio(texturedFloor, floor));
+    std::printf("  quads per full screen, BATCHED: %d for %zu cells (glyphs, what later backgrounds left of them,\n"
+                "  and backgrounds that could not cut), %d draw call%s\n\n",
+                batchedQuads, cells.size(), batchedCalls, batchedCalls == 1 ? "" : "s");
     display.shutDown();
 }
 
