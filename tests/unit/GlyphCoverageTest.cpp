@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using sf::FloatRect;
 
 namespace {
@@ -76,4 +79,27 @@ TEST(GlyphCoverageWithoutScreenTest, EverythingIsCoveredWhole) {
     FloatRect part;
     EXPECT_TRUE(coverage.coveredPart(FloatRect(0, 0, 1, 1), part));
     EXPECT_EQ(part, FloatRect(0, 0, 1, 1));
+    std::vector<std::uint32_t> found;
+    EXPECT_FALSE(coverage.findOverlapping(FloatRect(0, 0, 1, 1), found)) << "it cannot name what it never kept";
+}
+
+TEST_F(GlyphCoverageTest, FindsEveryOverlappingQuadOnce) {
+    add(FloatRect(10, 10, 40, 40));     // 0: spans nine buckets, all of which the area touches
+    add(FloatRect(60, 10, 10, 10));     // 1: only meets the area at x = 60
+    add(FloatRect(55, 45, 3, 3));       // 2: inside the area's corner
+    add(FloatRect(200, 200, 10, 10));   // 3: far away
+    std::vector<std::uint32_t> found;
+    ASSERT_TRUE(coverage.findOverlapping(FloatRect(0, 0, 60, 50), found));
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::uint32_t>{0, 2}));
+    ASSERT_TRUE(coverage.findOverlapping(FloatRect(300, 300, 10, 10), found));
+    EXPECT_TRUE(found.empty()) << "the list is replaced, not appended to";
+}
+
+TEST_F(GlyphCoverageTest, CannotNameAllQuadsOfACrowdedBucket) {
+    for (int i = 0; i < 20; ++i)
+        add(FloatRect(200, 200, 2, 2));
+    std::vector<std::uint32_t> found;
+    EXPECT_FALSE(coverage.findOverlapping(FloatRect(190, 190, 30, 30), found));
+    EXPECT_TRUE(coverage.findOverlapping(FloatRect(400, 400, 30, 30), found)) << "other buckets are not crowded";
 }

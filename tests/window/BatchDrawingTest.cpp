@@ -155,6 +155,53 @@ TEST_F(BatchDrawingTest, MatchesDrawingEachCellForEveryByte) {
     EXPECT_LT(difference.pixels, 1920L * 1080 / 1000);
 }
 
+TEST_F(BatchDrawingTest, BackgroundsStillCoverWhatWasDrawnBeforeAFlush) {
+    // The batch leaves out backgrounds over pixels it knows to be the black of the clear. Once
+    // cells have reached the back buffer by other ways (a flush to read the frame, or cells drawn
+    // one by one before switching back), later backgrounds over them must be drawn.
+    std::vector<Cell> first;
+    std::vector<Cell> second;
+    for (int i = 0; i < COLUMNS * ROWS; ++i) {
+        const mv::Vec2 position(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS));
+        first.push_back(Cell{position, static_cast<char>(33 + i % 94), 1 + i % 7});
+        // Half a cell further on, so that every second cell's background cuts the first cells.
+        second.push_back(Cell{position + mv::Vec2(0.5f, 0.5f), static_cast<char>(i % 3 ? ' ' : '#'), 1 + i % 5});
+    }
+    auto draw = [](const std::vector<Cell>& cells) {
+        for (const Cell& cell : cells)
+            display().drawChar(cell.position, cell.character, cell.color);
+    };
+    struct Case {
+        const char* name;
+        mv::DrawMode firstMode;
+        bool flushBetween;
+    };
+    const Case cases[] = {
+        {"batched cells flushed to read the frame", mv::BATCHED, true},
+        {"cells drawn one by one, then batched ones", mv::PER_CELL, false},
+    };
+    display().setDrawMode(mv::PER_CELL);
+    draw(first);
+    draw(second);
+    const sf::Image reference = windowtest::readBackBuffer();
+    display().presentFrame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        display().setDrawMode(c.firstMode);
+        draw(first);
+        if (c.flushBetween)
+            display().flushCells();
+        display().setDrawMode(mv::BATCHED);
+        draw(second);
+        const sf::Image batched = windowtest::readBackBuffer();
+        display().presentFrame();
+        const Difference difference = compare(batched, reference);
+        EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels differ, first at (" << difference.firstX
+                                         << ", " << difference.firstY << ")";
+        EXPECT_LT(difference.pixels, 1920L * 1080 / 1000);
+    }
+}
+
 TEST_F(BatchDrawingTest, FullScreenIsOneDrawCall) {
     display().setDrawMode(mv::BATCHED);
     display().presentFrame();

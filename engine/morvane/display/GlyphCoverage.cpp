@@ -24,6 +24,14 @@ void GlyphCoverage::clear() {
     m_quads.clear();
 }
 
+int GlyphCoverage::bucketColumn(float x) const {
+    return std::min(std::max(static_cast<int>(std::floor(x / BUCKET_PIXELS)), 0), m_columns - 1);
+}
+
+int GlyphCoverage::bucketRow(float y) const {
+    return std::min(std::max(static_cast<int>(std::floor(y / BUCKET_PIXELS)), 0), m_rows - 1);
+}
+
 bool GlyphCoverage::bucketRange(const sf::FloatRect& area, int& left, int& top, int& right, int& bottom) const {
     left = static_cast<int>(std::floor((area.left - SLACK) / BUCKET_PIXELS));
     top = static_cast<int>(std::floor((area.top - SLACK) / BUCKET_PIXELS));
@@ -77,8 +85,9 @@ bool GlyphCoverage::visitOverlaps(const sf::FloatRect& area, Visit visit) const 
                 const float t = std::max(area.top, q.top);
                 const float r = std::min(areaRight, q.left + q.width);
                 const float b = std::min(areaBottom, q.top + q.height);
-                // Rectangles that only meet at an edge share no pixel centre.
-                if (l < r && t < b)
+                // Rectangles that only meet at an edge share no pixel centre. A quad stored in
+                // several buckets is taken in the one holding the top-left corner of the overlap.
+                if (l < r && t < b && bucketColumn(l) == column && bucketRow(t) == row)
                     visit(quad.id, sf::FloatRect(l, t, r - l, b - t));
             }
         }
@@ -95,10 +104,7 @@ bool GlyphCoverage::findOverlapping(const sf::FloatRect& area, std::vector<std::
     found.clear();
     if (m_buckets.empty())
         return false;
-    const bool complete = visitOverlaps(area, [&found](std::uint32_t id, const sf::FloatRect&) { found.push_back(id); });
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    return complete;
+    return visitOverlaps(area, [&found](std::uint32_t id, const sf::FloatRect&) { found.push_back(id); });
 }
 
 bool GlyphCoverage::coveredPart(const sf::FloatRect& area, sf::FloatRect& part) const {

@@ -18,13 +18,13 @@ public:
     // Until a screen size is set, every rectangle may overlap.
     void setScreenSize(unsigned int width, unsigned int height);
     void clear();
-    // The id comes back from findOverlapping; ids are expected to grow from one add to the next.
+    // The id is what findOverlapping names the quad by.
     void add(const sf::FloatRect& quad, std::uint32_t id);
     // False only when no pixel of the area can belong to a quad added since the last clear.
     bool mayOverlap(const sf::FloatRect& area) const;
-    // The ids of the quads added since the last clear that share a pixel with the area, each once
-    // and in the order added, replacing what the list held. False when the coverage cannot name
-    // them all: a crowded part of the screen, or no screen size set.
+    // The ids of the quads added since the last clear that share a pixel with the area, each
+    // once, replacing what the list held. False when the coverage cannot name them all: a
+    // crowded part of the screen, or no screen size set.
     bool findOverlapping(const sf::FloatRect& area, std::vector<std::uint32_t>& found) const;
     // The smallest part of the area that holds every pixel it shares with the quads added since
     // the last clear: the area clipped to the box around its overlaps with them (the whole area
@@ -51,8 +51,11 @@ private:
 
     // The buckets the area touches, clamped to the screen; false when it lies wholly outside.
     bool bucketRange(const sf::FloatRect& area, int& left, int& top, int& right, int& bottom) const;
-    // Calls visit with each quad stored in a bucket the area touches whose pixels it shares (a
-    // quad in several buckets comes once per bucket); false at the first crowded bucket.
+    // The bucket holding a point, clamped to the screen.
+    int bucketColumn(float x) const;
+    int bucketRow(float y) const;
+    // Calls visit once with each quad whose pixels the area shares, and the part they share;
+    // false at the first crowded bucket.
     template <typename Visit>
     bool visitOverlaps(const sf::FloatRect& area, Visit visit) const;
 
