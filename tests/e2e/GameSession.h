@@ -36,8 +36,8 @@ private:
 };
 
 // Runs a program without a shell, with extra environment entries (a bare name removes that
-// variable), in the directory (the
-// current one when empty), its output going to the file (discarded when empty); returns its pid.
+// variable), in the directory (the current one when empty), its output going to the file
+// (discarded when empty); returns its pid.
 pid_t spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment,
             const std::string& directory, const std::string& output);
 // The exit status, 128 + the signal for a program a signal ended, or -1 when it did not end in time.
