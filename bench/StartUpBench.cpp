@@ -6,6 +6,8 @@
 // its last client leaves, which is the case a start-up must cope with. The benchmark itself never
 // connects to the server.
 
+#include "BenchSupport.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -78,17 +80,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The program reads its font from, and writes its log to, its working directory.
-    std::string pattern = (std::filesystem::temp_directory_path() / "morvane-start-up-XXXXXX").string();
-    const char* directory = mkdtemp(pattern.data());
-    std::error_code error;
-    if (directory)
-        std::filesystem::create_symlink(std::string(MORVANE_SOURCE_DIR) + "/mv-font.ttf",
-                                        std::string(directory) + "/mv-font.ttf", error);
-    if (!directory || error || chdir(directory) != 0) {
+    if (!bench::enterScratchDirectory({"mv-font.ttf"})) {
         std::fprintf(stderr, "morvane_start_up_bench: cannot prepare a temporary directory with the font\n");
         return 1;
     }
+    const std::string directory = std::filesystem::current_path().string();
 
+    std::printf("Morvane start-up benchmark (%d usable cores)\n\n", bench::usableCores());
     std::printf("Start-up: exec of a program that starts the log and the display and draws one line of\n");
     std::printf("text, to the return of its first presentFrame; %d runs each, on DISPLAY=%s.\n\n", runs, display);
     int failed = 0;
@@ -108,7 +106,7 @@ int main(int argc, char** argv) {
     const std::vector<double> fresh = series(true);
     const std::vector<double> backToBack = series(false);
     if (fresh.empty() || backToBack.empty()) {
-        std::printf("  The program did not show its frame (see %s/morvane.log).\n", directory);
+        std::printf("  The program did not show its frame (see %s/morvane.log).\n", directory.c_str());
         return 1;
     }
     printSeries("on a server at rest", fresh);
@@ -118,9 +116,11 @@ int main(int argc, char** argv) {
                 freshMedian, freshMedian <= 150 ? "met" : "NOT MET");
     std::printf("\n");
     if (failed) {
-        std::printf("  %d start-up%s failed (see %s/morvane.log)\n\n", failed, failed == 1 ? "" : "s", directory);
+        std::printf("  %d start-up%s failed (see %s/morvane.log)\n\n", failed, failed == 1 ? "" : "s", directory.c_str());
         return 1;
     }
-    std::filesystem::remove_all(directory, error);
+    std::error_code ignored;
+    if (chdir("/") == 0)
+        std::filesystem::remove_all(directory, ignored);
     return 0;
 }
