@@ -12,7 +12,11 @@
 # pluck) with a fixed value, and the final conversion to 16 bits is not
 # dithered.
 #
-# Final format of every file: mono, 16-bit PCM WAV, 22050 Hz, peak at -2 dBFS.
+# Final format of every file: mono, 16-bit PCM WAV, 22050 Hz. Files are set
+# by loudness, not by peak: every effect has an RMS level of -20 dBFS over
+# the whole file and the music -24 dBFS, so that no effect stands out from
+# the others, the music sits under them, and several effects playing over
+# the music stay clear of full scale (no file peaks above -3 dBFS).
 # The two music files loop seamlessly: each is rendered as a circle (the
 # reverb and note tails that run past the loop end are folded back onto the
 # start) and the arrangement is written so that every voice is at rest at
@@ -27,7 +31,9 @@ unset SOX_OPTS || true
 command -v sox >/dev/null || { echo "sox is missing: apt-get install sox" >&2; exit 1; }
 
 RATE=22050
-PEAK=-2          # dBFS
+EFFECT_RMS=-20   # dBFS
+MUSIC_RMS=-24    # dBFS
+MAX_PEAK=-3      # dBFS
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 
@@ -78,9 +84,19 @@ loop() {
   fi
   [ "$(soxi -s "$out")" -eq "$len" ] || { echo "loop: $out is not $len samples long" >&2; exit 1; }
 }
-# finish IN NAME : normalise and write the 16-bit file.
+# level FILE WHAT : one figure of SoX's stats for the file ("RMS lev dB", "Pk lev dB").
+level() { sox "$1" -n stats 2>&1 | awk -v what="$2" 'index($0, what) == 1 { print $NF }'; }
+# finish IN NAME RMS : bring the whole file to the RMS level (dBFS) and write the
+# 16-bit file; fails when that would push its peak above MAX_PEAK.
 finish() {
-  sox -R -D -V2 "$1" -c 1 -r "$RATE" -e signed-integer -b 16 "$OUT/$2" gain -n "$PEAK"
+  local in=$1 name=$2 target=$3 rms gain
+  rms=$(level "$in" "RMS lev dB")
+  gain=$(awk -v t="$target" -v r="$rms" 'BEGIN { printf "%.2f", t - r }')
+  sox -R -D -V2 "$in" -c 1 -r "$RATE" -e signed-integer -b 16 "$OUT/$name" gain "$gain"
+  local peak; peak=$(level "$OUT/$name" "Pk lev dB")
+  if awk -v p="$peak" -v m="$MAX_PEAK" 'BEGIN { exit !(p > m) }'; then
+    echo "finish: $name peaks at $peak dBFS, above $MAX_PEAK dBFS" >&2; exit 1
+  fi
 }
 
 ###########################################################################
@@ -97,7 +113,7 @@ eat() {
   at "$d/gulp0.wav" "$d/gulp.wav" 2870      # 0.13 s
   mix "$d/all.wav" "$d/jaw.wav" "$d/crunch.wav" "$d/gulp.wav"
   fx "$d/all.wav" "$d/fin.wav" highpass 25 pad 0 0.035
-  finish "$d/fin.wav" eat.wav
+  finish "$d/fin.wav" eat.wav "$EFFECT_RMS"
 }
 
 ###########################################################################
@@ -117,7 +133,7 @@ starfish() {
     fade q 0.05 -0 0.2
   mixv 0.5 "$d/all.wav" "${layers[@]}" "$d/fizz.wav"
   fx "$d/all.wav" "$d/fin.wav" highpass 25 pad 0 0.12 echo 0.6 0.9 55 0.35 95 0.2 trim 0 0.42 fade 0 0.42 0.06
-  finish "$d/fin.wav" starfish.wav
+  finish "$d/fin.wav" starfish.wav "$EFFECT_RMS"
 }
 
 ###########################################################################
@@ -139,7 +155,7 @@ yay() {
   at "$d/ch.wav" "$d/chp.wav" $((3 * 1985))
   mix "$d/all.wav" "${layers[@]}" "$d/chp.wav"
   fx "$d/all.wav" "$d/fin.wav" highpass 25 pad 0 0.08 echo 0.7 0.9 70 0.25 trim 0 0.68 fade 0 0.68 0.05
-  finish "$d/fin.wav" yay.wav
+  finish "$d/fin.wav" yay.wav "$EFFECT_RMS"
 }
 
 ###########################################################################
@@ -153,7 +169,7 @@ hit() {
   syn "$d/boom.wav" synth 0.12 brownnoise vol 0.6 lowpass 700 fade p 0.001 -0 0.1
   mixv 0.5 "$d/all.wav" "$d/thud.wav" "$d/buzz.wav" "$d/boom.wav"
   fx "$d/all.wav" "$d/fin.wav" highpass 30 pad 0 0.04
-  finish "$d/fin.wav" hit.wav
+  finish "$d/fin.wav" hit.wav "$EFFECT_RMS"
 }
 
 ###########################################################################
@@ -171,7 +187,7 @@ boost() {
   syn "$d/zip.wav" synth 0.4 sine 220/1250 vol 0.15 fade q 0.12 -0 0.22
   mix "$d/all.wav" "$d/whoosh.wav" "$d/zip.wav"
   fx "$d/all.wav" "$d/fin.wav" highpass 25 phaser 0.8 0.74 3 0.4 2 -t pad 0 0.02
-  finish "$d/fin.wav" boost.wav
+  finish "$d/fin.wav" boost.wav "$EFFECT_RMS"
 }
 
 ###########################################################################
@@ -213,7 +229,7 @@ game_over() {
   fx "$d/timp.wav" "$d/timpp.wav" pad 1.0
   mixv 0.5 "$d/all.wav" "${layers[@]}" "$d/timpp.wav"
   fx "$d/all.wav" "$d/fin.wav" highpass 20 pad 0 0.2 reverb 45 50 70 100 10 fade 0 2.8 0.25
-  finish "$d/fin.wav" game-over.wav
+  finish "$d/fin.wav" game-over.wav "$EFFECT_RMS"
 }
 
 ###########################################################################
@@ -313,7 +329,7 @@ ocean() {
     drone+=("$d/drone$k.wav"); k=$((k + 1))
   done
   mix "$d/all.wav" "$d/music-loop.wav" "$d/rumble.wav" "$d/wash.wav" "${drone[@]}"
-  finish "$d/all.wav" ocean-background.wav
+  finish "$d/all.wav" ocean-background.wav "$MUSIC_RMS"
 }
 
 ###########################################################################
@@ -433,7 +449,7 @@ start_music() {
   fx "$d/dry.wav" "$d/wet.wav" highpass 300 reverb -w 25 50 40 100 0 -6
   mix "$d/room.wav" "$d/dry.wav" "$d/wet.wav"
   loop "$d/room.wav" "$d/all.wav" "$LEN" 220
-  finish "$d/all.wav" start-music.wav
+  finish "$d/all.wav" start-music.wav "$MUSIC_RMS"
 }
 
 eat
@@ -445,3 +461,7 @@ game_over
 ocean
 start_music
 echo "sounds written to $OUT"
+for f in eat starfish yay hit boost game-over ocean-background start-music; do
+  printf '  %-22s RMS %6s dBFS  peak %6s dBFS\n' "$f.wav" "$(level "$OUT/$f.wav" "RMS lev dB")" \
+    "$(level "$OUT/$f.wav" "Pk lev dB")"
+done
