@@ -1,9 +1,11 @@
 #include "GameStart.h"
 
+#include "BestScore.h"
 #include "Clam.h"
 #include "Grocer.h"
 #include "Life.h"
 #include "Points.h"
+#include "ScreenText.h"
 #include "Shark.h"
 #include "Starfish.h"
 
@@ -11,19 +13,30 @@
 #include <morvane/world/EventKeyboard.h>
 #include <morvane/core/GameManager.h>
 #include <morvane/audio/Music.h>
+#include <morvane/display/Color.h>
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/resources/Sprite.h>
 #include <morvane/world/WorldManager.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
 constexpr int STARFISH_COUNT = 3;
 
+// What a new player needs to know, under the picture.
+const char* const RULES[] = {
+    "Steer the shark with the mouse. Eat fish no bigger than you, grab starfish (@) for points and pearls for lives.",
+    "Avoid the bombs that fall from 1200 points. At 3000 the diver swims in: catch him to win!",
+};
+// Rows counted up from the bottom edge, clear of the picture.
+constexpr int RULES_ROW_FROM_BOTTOM = 5;
+constexpr int BEST_ROW_FROM_BOTTOM = 2;
+
 } // namespace
 
-GameStart::GameStart() : m_jawFrameCount(-1) {
+GameStart::GameStart() : m_jawFrameCount(-1), m_bestScoreLine(bestScoreLine()) {
     setType("GameStart");
     setSprite("gamestart");
     setLocation(mv::MIDDLE_CENTER);
@@ -48,7 +61,7 @@ int GameStart::handleEvent(const mv::Event* event) {
             const mv::Sprite* sprite = getAnimation().getSprite();
             // Without any picture (or one without frames) the index stays at 0: start at the next step.
             m_jawFrameCount = sprite ? std::max(sprite->getFrameCount(), 1) : 1;
-        } else if (keyboard->getKey() == mv::Keyboard::Q) {
+        } else if (keyboard->getKey() == mv::Keyboard::Q || keyboard->getKey() == mv::Keyboard::ESCAPE) {
             mv::GameManager::getInstance().setQuit(true);
         }
         return 1;
@@ -58,7 +71,16 @@ int GameStart::handleEvent(const mv::Event* event) {
 
 int GameStart::draw() {
     mv::Object::draw();
+    const int rows = screenRows();
+    int row = rows - RULES_ROW_FROM_BOTTOM;
+    for (const char* line : RULES)
+        drawCentredText(row++, line, mv::WHITE);
+    drawCentredText(rows - BEST_ROW_FROM_BOTTOM, m_bestScoreLine, mv::YELLOW);
     return 0;
+}
+
+std::string GameStart::bestScoreLine() {
+    return "Best score: " + std::to_string(BestScore::getInstance().getValue()) + "      Esc quits at any time";
 }
 
 void GameStart::beginGame() {

@@ -1,9 +1,12 @@
+#include "DrawnText.h"
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
 #include "Bomb.h"
+#include "Diver.h"
 #include "Game.h"
 #include "Life.h"
+#include "Notice.h"
 #include "Pearl.h"
 #include "Points.h"
 #include "Shark.h"
@@ -18,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -102,3 +107,64 @@ TEST(CounterTest, LivesGoOneTwoThreeTwoWithTwoPearlsAndABomb) {
     ASSERT_EQ(objectsOf<Bomb>().size(), 1u);
     EXPECT_FLOAT_EQ(firstOf<Bomb>()->getPosition().getY(), -5 + firstOf<Bomb>()->getSpeed());
 }
+
+struct NoticeCase {
+    const char* name;
+    int threshold;
+    const char* words;
+    int color;
+    // What the notice announces, counted in the world.
+    std::size_t (*arrivals)();
+    std::size_t arrived;
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.name; }
+
+class ScoreNoticeTest : public testing::TestWithParam<NoticeCase> {};
+
+TEST_P(ScoreNoticeTest, ShowsForTwoSecondsFromTheStepItsThresholdIsReached) {
+    const NoticeCase& c = GetParam();
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    createOpeningScene();
+    driver.pressKey(mv::Keyboard::P);
+    ASSERT_TRUE(driver.runUntil([] { return firstOf<Shark>() != nullptr; }, 100));
+    Points* points = firstOf<Points>();
+    points->setValue(c.threshold - 10);
+    DrawnText screen;
+    driver.runFrames(5);
+    EXPECT_EQ(points->getNotice().find(c.words), std::string::npos);
+    EXPECT_EQ(screen.row(4).find(c.words), std::string::npos);
+    EXPECT_EQ(c.arrivals(), 0u);
+
+    // The last ten points, as a little fish gives them.
+    const mv::EventView score(POINTS_STRING, LITTLE_FISH_POINTS);
+    mv::WorldManager::getInstance().broadcastEvent(&score);
+    screen.clear();
+    driver.runFrame();
+    EXPECT_NE(points->getNotice().find(c.words), std::string::npos) << points->getNotice();
+    const std::string row = screen.row(4);
+    EXPECT_NE(row.find(c.words), std::string::npos) << row;
+    EXPECT_EQ(screen.colorOf(4, c.words[0]), c.color);
+    // In the same step as what it announces.
+    EXPECT_EQ(c.arrivals(), c.arrived);
+
+    int shown = 1;
+    while (shown < 5 * NOTICE_STEPS && points->getNotice() != "") {
+        driver.runFrame();
+        shown += points->getNotice() != "";
+    }
+    EXPECT_EQ(shown, NOTICE_STEPS);
+    screen.clear();
+    driver.runFrames(100);
+    EXPECT_EQ(points->getNotice(), "") << "shown once only";
+    EXPECT_EQ(screen.row(4).find(c.words), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, ScoreNoticeTest,
+    testing::Values(NoticeCase{"Bombs", BOMBING_POINTS, "bombs are falling", mv::RED,
+                               [] { return objectsOf<Bomb>().size(); }, 5},
+                    NoticeCase{"Diver", DIVER_POINTS, "the diver swims in", mv::YELLOW,
+                               [] { return objectsOf<Diver>().size(); }, 1}),
+    [](const testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });

@@ -9,6 +9,7 @@
 #include <morvane/core/LogManager.h>
 #include <morvane/world/WorldManager.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ void writeFixtureSprite(const FixtureSprite& sprite) {
 } // namespace
 
 GameDriver::GameDriver() : m_player(nullptr), m_frame(0) {
+    // The best score goes to the test's own folder, never to the user's.
+    setenv("XDG_DATA_HOME", (std::filesystem::current_path() / "data").c_str(), 1);
     mv::GameManager::getInstance().startUp();
     mv::LogManager::getInstance().setAutoFlush(true);
 }
@@ -91,6 +94,13 @@ void GameDriver::loadRealAssets() {
     }
     loadAssets();
 }
+
+void GameDriver::writeBestScoreFile(const std::string& text) {
+    std::filesystem::create_directories("data/sharktank");
+    testfiles::writeFile(bestScorePath(), text);
+}
+
+std::string GameDriver::bestScorePath() { return "data/sharktank/best-score"; }
 
 void GameDriver::pressKey(mv::Keyboard::Key key) {
     mv::EventKeyboard event;

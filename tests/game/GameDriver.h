@@ -5,6 +5,7 @@
 #include <morvane/core/Vec2.h>
 
 #include <functional>
+#include <string>
 
 // Sizes of the pictures the fixture assets give the game, so that tests know when things touch
 // and how long animations last.
@@ -56,6 +57,11 @@ public:
     void loadFixtureAssets();
     // Lets the working directory see the game's own pictures and sounds, then loads them.
     void loadRealAssets();
+
+    // Writes the best score file the game reads, in the test's data folder, as a past run left it.
+    static void writeBestScoreFile(const std::string& text);
+    // The best score file's path, relative to the working directory.
+    static std::string bestScorePath();
 
     void pressKey(mv::Keyboard::Key key);
     void releaseKey(mv::Keyboard::Key key);

@@ -1,3 +1,4 @@
+#include "DrawnText.h"
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
@@ -9,6 +10,7 @@
 
 #include "TestFiles.h"
 
+#include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/display/DrawnCell.h>
 #include <morvane/resources/ResourceManager.h>
@@ -109,3 +111,51 @@ TEST(EndScreenTest, ClearsTheTankOfFishAndBombsWhileShown) {
     EXPECT_EQ(objectsOf<Starfish>().size(), 1u);
     EXPECT_EQ(objectsOf<Points>().size(), 1u);
 }
+
+struct EndScoreCase {
+    const char* name;
+    bool won;
+    const char* savedScore;  // null: no file yet
+    const char* line;
+    const char* fileAfter;
+};
+
+void PrintTo(const EndScoreCase& c, std::ostream* out) { *out << c.name; }
+
+class EndScreenScoreTest : public testing::TestWithParam<EndScoreCase> {};
+
+TEST_P(EndScreenScoreTest, ShowsThePointsAndTheBestScoreAndKeepsABetterOne) {
+    const EndScoreCase& c = GetParam();
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    if (c.savedScore)
+        GameDriver::writeBestScoreFile(c.savedScore);
+    new Points;
+    firstOf<Points>()->setValue(250);
+    auto* screen = new GameOver(c.won);
+    EXPECT_EQ(screen->getScoreLine(), c.line);
+    EXPECT_EQ(testfiles::readLines(GameDriver::bestScorePath()), std::vector<std::string>{c.fileAfter});
+
+    DrawnText drawn;
+    driver.runFrame();
+    // Under the picture, centred.
+    const std::string row = drawn.row(43);
+    const std::size_t at = row.find(c.line);
+    ASSERT_NE(at, std::string::npos) << row;
+    EXPECT_NEAR(static_cast<double>(at + std::string(c.line).size() / 2), 80, 1);
+    EXPECT_EQ(drawn.colorOf(43, 'Y'), mv::YELLOW);
+
+    // A second end screen in the same game keeps the same best score.
+    auto* second = new GameOver(false);
+    EXPECT_EQ(testfiles::readLines(GameDriver::bestScorePath()), std::vector<std::string>{c.fileAfter});
+    EXPECT_NE(second->getScoreLine().find("You scored 250 points."), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, EndScreenScoreTest,
+    testing::Values(EndScoreCase{"FirstGame", false, nullptr, "You scored 250 points.   A new best score!", "250"},
+                    EndScoreCase{"BetterThanBefore", true, "200\n", "You scored 250 points.   A new best score!", "250"},
+                    EndScoreCase{"NotAsGood", false, "1000\n", "You scored 250 points.   Best score: 1000", "1000"},
+                    EndScoreCase{"AfterADamagedFile", false, "lots\n", "You scored 250 points.   A new best score!",
+                                 "250"}),
+    [](const testing::TestParamInfo<EndScoreCase>& info) { return std::string(info.param.name); });

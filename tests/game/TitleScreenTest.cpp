@@ -1,3 +1,4 @@
+#include "DrawnText.h"
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
@@ -9,6 +10,7 @@
 
 #include "TestFiles.h"
 
+#include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/display/DrawnCell.h>
 #include <morvane/audio/Music.h>
@@ -88,14 +90,20 @@ TEST(TitleScreenTest, OpeningSceneIsSixteenStarsThenTheTitle) {
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->getPlayCount(), 1);
 
-    // Only the picture is drawn, 20 by 5 cells of the fixture's '#', over the stars below the floor.
+    // The picture is drawn, 20 by 5 cells of the fixture's '#', over the stars below the floor;
+    // the only other cells are the lines of text at the bottom of the screen.
     std::vector<mv::DrawnCell> cells;
     mv::DisplayManager::getInstance().setCellRecorder(&cells);
     driver.runFrame();
     mv::DisplayManager::getInstance().setCellRecorder(nullptr);
-    ASSERT_EQ(cells.size(), 100u);
-    for (const mv::DrawnCell& cell : cells)
+    int pictureCells = 0;
+    for (const mv::DrawnCell& cell : cells) {
+        if (cell.position.getY() >= 40)
+            continue;
         EXPECT_EQ(cell.character, '#');
+        ++pictureCells;
+    }
+    EXPECT_EQ(pictureCells, 100);
 
     // The title waits: no game starts on its own.
     driver.runFrames(100);
@@ -160,14 +168,69 @@ TEST(TitleScreenTest, QQuitsWithoutAGame) {
     EXPECT_EQ(worldTypes(), sixteenStarsThen({"GameStart"}));
 }
 
+TEST(TitleScreenTest, EscapeQuitsWithoutAGame) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    createOpeningScene();
+    driver.runFrames(2);
+    driver.pressKey(mv::Keyboard::ESCAPE);
+    EXPECT_TRUE(driver.hasQuit());
+    driver.runFrame();
+    EXPECT_EQ(worldTypes(), sixteenStarsThen({"GameStart"}));
+}
+
+struct TitleTextCase {
+    const char* name;
+    const char* savedScore;  // null: no file yet
+    const char* bestLine;
+};
+
+void PrintTo(const TitleTextCase& c, std::ostream* out) { *out << c.name; }
+
+class TitleScreenTextTest : public testing::TestWithParam<TitleTextCase> {};
+
+TEST_P(TitleScreenTextTest, TellsWhatToDoAndTheBestScoreUnderThePicture) {
+    const TitleTextCase& c = GetParam();
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    if (c.savedScore)
+        GameDriver::writeBestScoreFile(c.savedScore);
+    createOpeningScene();
+    DrawnText screen;
+    driver.runFrame();
+
+    const std::string rules = screen.row(43) + screen.row(44);
+    for (const char* words : {"Steer the shark with the mouse", "Eat fish no bigger than you", "starfish", "pearls",
+                              "Avoid the bombs", "catch him"})
+        EXPECT_NE(rules.find(words), std::string::npos) << words;
+    EXPECT_EQ(screen.colorOf(43, 'S'), mv::WHITE);
+    EXPECT_NE(screen.row(46).find(c.bestLine), std::string::npos) << screen.row(46);
+    EXPECT_NE(screen.row(46).find("Esc quits"), std::string::npos);
+    EXPECT_EQ(screen.colorOf(46, 'B'), mv::YELLOW);
+
+    // The lines stay while the jaw plays.
+    driver.pressKey(mv::Keyboard::P);
+    screen.clear();
+    driver.runFrame();
+    EXPECT_TRUE(screen.shows("Steer the shark with the mouse"));
+    EXPECT_TRUE(screen.shows(c.bestLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Best, TitleScreenTextTest,
+    testing::Values(TitleTextCase{"FirstRun", nullptr, "Best score: 0 "},
+                    TitleTextCase{"Saved", "1234\n", "Best score: 1234 "},
+                    TitleTextCase{"Damaged", "12 34\n", "Best score: 0 "}),
+    [](const testing::TestParamInfo<TitleTextCase>& info) { return std::string(info.param.name); });
+
 TEST(TitleScreenTest, ReleasesAndOtherKeysDoNothing) {
     GameDriver driver;
     driver.loadFixtureAssets();
     createOpeningScene();
     driver.releaseKey(mv::Keyboard::P);
     driver.releaseKey(mv::Keyboard::Q);
+    driver.releaseKey(mv::Keyboard::ESCAPE);
     driver.pressKey(mv::Keyboard::SPACE);
-    driver.pressKey(mv::Keyboard::ESCAPE);
     driver.clickMouse(mv::Vec2(80, 24));
     driver.runFrames(20);
     EXPECT_FALSE(driver.hasQuit());

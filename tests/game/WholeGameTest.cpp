@@ -2,6 +2,7 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
+#include "BestScore.h"
 #include "Bomb.h"
 #include "Diver.h"
 #include "Fish.h"
@@ -12,6 +13,8 @@
 #include "Shark.h"
 
 #include "TestFiles.h"
+
+#include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,40 @@ TEST(WholeGameTest, AChasingPlayerGrowsSurvivesTheBombsAndCatchesTheDiver) {
     const int endScreen = GameHistory::first(history.endScreens, [](int n) { return n > 0; });
     EXPECT_EQ(static_cast<int>(history.endScreens.size()) - 1, endScreen + 15 * fixture::SHARK_WON_FRAMES);
     EXPECT_EQ(player.getCornered(), 0);
+
+    // The won game's points are the best score now, for the next run to show.
+    const int finalPoints = firstOf<Points>()->getValue();
+    EXPECT_EQ(testfiles::readLines(GameDriver::bestScorePath()), std::vector<std::string>{std::to_string(finalPoints)});
+    EXPECT_EQ(BestScore(GameDriver::bestScorePath()).getValue(), finalPoints);
+}
+
+TEST(WholeGameTest, EscapeQuitsFromPlayAndKeepsTheScore) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    ASSERT_NO_FATAL_FAILURE(startGame(driver));
+    firstOf<Points>()->setValue(420);
+    driver.runFrames(3);
+    driver.releaseKey(mv::Keyboard::ESCAPE);
+    driver.pressKey(mv::Keyboard::Q);
+    EXPECT_FALSE(driver.hasQuit()) << "only the title screen knows Q";
+    driver.pressKey(mv::Keyboard::ESCAPE);
+    EXPECT_TRUE(driver.hasQuit());
+    EXPECT_EQ(testfiles::readLines(GameDriver::bestScorePath()), std::vector<std::string>{"420"});
+    // The game stops as it is: no end screen.
+    driver.runFrame();
+    EXPECT_TRUE(objectsOf<GameOver>().empty());
+}
+
+TEST(WholeGameTest, EscapeQuitsFromTheEndScreen) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    ASSERT_NO_FATAL_FAILURE(startGame(driver));
+    mv::WorldManager::getInstance().queueDeletion(firstOf<Shark>());
+    driver.runFrames(2);
+    ASSERT_EQ(objectsOf<GameOver>().size(), 1u);
+    EXPECT_FALSE(driver.hasQuit());
+    driver.pressKey(mv::Keyboard::ESCAPE);
+    EXPECT_TRUE(driver.hasQuit());
 }
 
 TEST(WholeGameTest, ASmallSharkParkedInTheWayOfASmallFishLoses) {

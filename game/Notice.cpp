@@ -1,0 +1,25 @@
+#include "Notice.h"
+
+#include "ScreenText.h"
+
+#include <morvane/display/Color.h>
+
+Notice::Notice() : m_color(mv::WHITE), m_stepsLeft(0) {}
+
+void Notice::show(const std::string& text, int color, int steps) {
+    m_text = text;
+    m_color = color;
+    m_stepsLeft = steps;
+}
+
+void Notice::step() {
+    if (m_stepsLeft > 0)
+        --m_stepsLeft;
+}
+
+void Notice::draw(int row) const {
+    if (isShown())
+        drawCentredText(row, m_text, m_color);
+}
+
+std::string Notice::getText() const { return isShown() ? m_text : std::string(); }
