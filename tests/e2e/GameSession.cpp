@@ -220,11 +220,12 @@ bool GameProcess::waitForLog(const std::string& line, milliseconds timeout) cons
     return false;
 }
 
-double GameProcess::audioPeak() const {
-    std::ifstream in(m_directory + "/played.wav", std::ios::binary);
+std::vector<double> wavSamples(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<double> samples;
     if (bytes.size() < 44)
-        return 0;
+        return samples;
     auto read16 = [&](std::size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8)); };
     // Walk the chunks: the sample format is in "fmt ", the samples follow "data".
     int format = 1;
@@ -245,21 +246,27 @@ double GameProcess::audioPeak() const {
         }
         at += 8 + size;
     }
-    double peak = 0;
     if (format == 3 && bits == 32) {
         for (std::size_t i = at; i + 4 <= bytes.size(); i += 4) {
             float sample = 0;
             std::memcpy(&sample, &bytes[i], 4);
             if (std::isfinite(sample))
-                peak = std::max(peak, static_cast<double>(std::fabs(sample)));
+                samples.push_back(static_cast<double>(sample));
         }
     } else if (bits == 16) {
         for (std::size_t i = at; i + 2 <= bytes.size(); i += 2)
-            peak = std::max(peak, std::abs(static_cast<short>(read16(i))) / 32768.0);
+            samples.push_back(static_cast<short>(read16(i)) / 32768.0);
     } else if (bits == 8) {
         for (std::size_t i = at; i < bytes.size(); ++i)
-            peak = std::max(peak, std::abs(static_cast<unsigned char>(bytes[i]) - 128) / 128.0);
+            samples.push_back((static_cast<unsigned char>(bytes[i]) - 128) / 128.0);
     }
+    return samples;
+}
+
+double GameProcess::audioPeak() const {
+    double peak = 0;
+    for (const double sample : wavSamples(m_directory + "/played.wav"))
+        peak = std::max(peak, std::fabs(sample));
     return peak;
 }
 

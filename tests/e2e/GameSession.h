@@ -43,6 +43,9 @@ pid_t spawn(const std::vector<std::string>& command, const std::vector<std::stri
 // The exit status, 128 + the signal for a program a signal ended, or -1 when it did not end in time.
 int waitFor(pid_t pid, milliseconds timeout);
 
+// The samples of a WAV file from -1 to 1 (full scale), channels interleaved; empty when unreadable.
+std::vector<double> wavSamples(const std::string& path);
+
 // A copy of the game's files in a directory of its own, without the files a test leaves out.
 std::string copyGameFiles(const std::string& directory, const std::set<std::string>& leaveOut = {});
 

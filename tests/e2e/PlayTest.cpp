@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -18,6 +21,7 @@ const sf::Color CYAN(0, 255, 255);
 const sf::Color RED(255, 0, 0);
 const sf::Color GREEN(0, 255, 0);
 const sf::Color WHITE(255, 255, 255);
+const sf::Color YELLOW(255, 255, 0);
 
 // The characters of a sprite's first frame, as a grid of "is there ink here" cells.
 std::vector<std::string> firstFrame(const std::string& file) {
@@ -42,11 +46,39 @@ int cellsMatching(const sf::Image& shot, const std::vector<std::string>& frame, 
     return matching;
 }
 
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+double decibels(double level) { return 20 * std::log10(std::max(level, 1e-9)); }
+
+// The RMS level of a whole sound file of the game, in dBFS.
+double rmsDecibels(const std::string& sound) {
+    const std::vector<double> samples = wavSamples(std::string(MORVANE_SOURCE_DIR) + "/sounds/" + sound);
+    double sum = 0;
+    for (const double sample : samples)
+        sum += sample * sample;
+    return decibels(samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size())));
+}
+
+const char* const EFFECTS[] = {"eat.wav", "starfish.wav", "yay.wav", "hit.wav", "boost.wav", "game-over.wav"};
+
 class PlayTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!haveProgram("Xvfb") || !haveProgram("xdotool"))
             GTEST_SKIP() << "needs Xvfb and xdotool";
+        // The best score goes to the test's own folder, never to the user's.
+        dataHome = (std::filesystem::current_path() / "data").string();
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    }
+
+    // Ends the session of a first run, so that a second one starts as the program would.
+    void stopSession() {
+        player.reset();
+        game.reset();
+        screen.reset();
     }
 
     void start(const std::set<std::string>& leaveOut = {}) {
@@ -104,6 +136,7 @@ protected:
     std::unique_ptr<GameProcess> game;
     std::unique_ptr<Player> player;
     sf::Image lastShot;
+    std::string dataHome;
 };
 
 } // namespace
@@ -179,6 +212,67 @@ TEST_F(PlayTest, AParkedSharkFacesItsWayAndLosesTheGame) {
     const int slowFrames = game->logCountStartingWith("WARNING: Frame took too long!");
     RecordProperty("slow_frames", slowFrames);
     std::cout << "frames over 33 ms during the game: " << slowFrames << "\n";
+
+    // The mix of the whole game (the music, every eat and hit, the end screen's tune) stays below
+    // full scale; the effects match in loudness and the music sits under them.
+    const double peak = game->audioPeak();
+    double quietest = 0;
+    double loudest = -200;
+    for (const char* effect : EFFECTS) {
+        const double rms = rmsDecibels(effect);
+        std::cout << "  " << effect << " RMS " << rms << " dBFS\n";
+        quietest = std::min(quietest, rms);
+        loudest = std::max(loudest, rms);
+    }
+    const double music = rmsDecibels("ocean-background.wav");
+    std::cout << "recorded game: mix peak " << decibels(peak) << " dBFS (" << peak << " of full scale); effects RMS "
+              << quietest << " to " << loudest << " dBFS, spread " << loudest - quietest << " dB; music RMS " << music
+              << " dBFS\n";
+    RecordProperty("mix_peak", std::to_string(peak));
+    EXPECT_GT(peak, 0.01) << "nothing was heard";
+    EXPECT_LT(peak, 1.0) << "the mix reached full scale";
+    EXPECT_LE(loudest - quietest, 3.0);
+    EXPECT_LT(music, quietest - 2.0) << "the music should sit a few dB under the effects";
+}
+
+TEST_F(PlayTest, EscapeQuitsFromPlay) {
+    start();
+    playUntilTheGameBegins();
+    ASSERT_TRUE(player->pressKey("Escape"));
+    EXPECT_EQ(game->waitForExit(seconds(5)), 0);
+    EXPECT_EQ(game->logCount("Key Pressed ESCAPE"), 1);
+    EXPECT_EQ(game->logCountStartingWith("GameOver::"), 0) << "quitting shows no end screen";
+}
+
+TEST_F(PlayTest, TheBestScoreOutlivesTheRunAndADamagedFileStartsFromZero) {
+    const std::string file = dataHome + "/sharktank/best-score";
+    std::filesystem::create_directories(dataHome + "/sharktank");
+    std::ofstream(file) << "my best was huge\n";
+
+    // First run: the damaged file is said once, and the parked shark's game ends by itself.
+    start();
+    EXPECT_EQ(game->logCount("BestScore::load(): Damaged best score file " + file + "; starting from 0."), 1);
+    playUntilTheGameBegins();
+    ASSERT_TRUE(player->moveMouse(960, 540));
+    ASSERT_EQ(game->waitForExit(seconds(300)), 0) << "the game did not end";
+    int points = -1;
+    for (const std::string& line : game->logLines())
+        std::sscanf(line.c_str(), "GameOver::GameOver(): Points %d", &points);
+    ASSERT_GE(points, 0) << "no end screen";
+    EXPECT_EQ(fileText(file), std::to_string(points) + "\n");
+    EXPECT_EQ(game->logCountStartingWith("BestScore::"), 1);
+    stopSession();
+
+    // Second run: the title shows that score, in yellow under the rules, and Escape quits there.
+    start();
+    EXPECT_EQ(game->logCount("BestScore::load(): Best score " + std::to_string(points)), 1);
+    EXPECT_TRUE(waitForScreen(
+        [](const sf::Image& shot) { return countPixels(shot, YELLOW, 600, 46 * 45 / 2, 1320, 47 * 45 / 2) > 50; },
+        seconds(10)))
+        << "no best score line on the title";
+    ASSERT_TRUE(player->pressKey("Escape"));
+    EXPECT_EQ(game->waitForExit(seconds(5)), 0);
+    EXPECT_EQ(fileText(file), std::to_string(points) + "\n");
 }
 
 TEST_F(PlayTest, ClosingTheWindowEndsTheProgram) {
