@@ -58,8 +58,9 @@ const Points* GameOver::findPoints() {
 
 void GameOver::showScore(int points) {
     m_points = points;
-    m_scoreLine = "You scored " + std::to_string(points) + " points.   "
-                  + (points > m_bestBefore ? std::string("A new best score!") : "Best score: " + std::to_string(m_bestBefore));
+    const bool better = points > m_bestBefore;
+    m_scoreLine = "You scored " + std::to_string(points) + " points.   Best score: "
+                  + std::to_string(better ? points : m_bestBefore) + (better ? ", a new best!" : "");
 }
 
 int GameOver::handleEvent(const mv::Event* event) {

@@ -136,7 +136,6 @@ TEST(BestScoreTest, AMissingFileStartsFromZeroSaysSoOnceAndIsWrittenAtTheFirstRe
 struct DamagedCase {
     const char* name;
     void (*make)();
-    const char* logLine;
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
@@ -151,7 +150,7 @@ TEST_P(DamagedBestScoreTest, StartsFromZeroSaysSoOnceAndIsReplacedByTheNextScore
     BestScore best(PATH);
     EXPECT_EQ(best.getValue(), 0);
     EXPECT_EQ(best.getValue(), 0);
-    EXPECT_EQ(testfiles::logCount(std::string(c.logLine) + PATH + "; starting from 0."), 1);
+    EXPECT_EQ(testfiles::logCount("BestScore::load(): Damaged best score file " + PATH + "; starting from 0."), 1);
     EXPECT_EQ(logLinesStartingWith("BestScore::"), 1);
     EXPECT_EQ(best.record(40), 0);
     EXPECT_EQ(fileText(PATH), "40\n");
@@ -160,17 +159,13 @@ TEST_P(DamagedBestScoreTest, StartsFromZeroSaysSoOnceAndIsReplacedByTheNextScore
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedBestScoreTest,
-    testing::Values(DamagedCase{"Empty", [] { writeSaved(""); }, "BestScore::load(): Damaged best score file "},
-                    DamagedCase{"Words", [] { writeSaved("my best was 1200\n"); },
-                                "BestScore::load(): Damaged best score file "},
-                    DamagedCase{"Negative", [] { writeSaved("-300\n"); }, "BestScore::load(): Damaged best score file "},
-                    DamagedCase{"TooLong", [] { writeSaved(std::string(5000, '7')); },
-                                "BestScore::load(): Damaged best score file "},
-                    DamagedCase{"CutShort", [] { writeSaved(std::string("12\0", 3)); },
-                                "BestScore::load(): Damaged best score file "},
+    testing::Values(DamagedCase{"Empty", [] { writeSaved(""); }},
+                    DamagedCase{"Words", [] { writeSaved("my best was 1200\n"); }},
+                    DamagedCase{"Negative", [] { writeSaved("-300\n"); }},
+                    DamagedCase{"TooLong", [] { writeSaved(std::string(5000, '7')); }},
+                    DamagedCase{"CutShort", [] { writeSaved(std::string("12\0", 3)); }},
                     // A pipe in its place would hold up a blocking read for ever.
-                    DamagedCase{"Pipe", [] { ASSERT_EQ(mkfifo(PATH.c_str(), 0600), 0); },
-                                "BestScore::load(): Damaged best score file "}),
+                    DamagedCase{"Pipe", [] { ASSERT_EQ(mkfifo(PATH.c_str(), 0600), 0); }}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 TEST(BestScoreTest, AFolderInPlaceOfTheFileIsReadAsDamagedAndCannotBeReplaced) {

@@ -151,11 +151,12 @@ TEST_P(EndScreenScoreTest, ShowsThePointsAndTheBestScoreAndKeepsABetterOne) {
     EXPECT_NE(second->getScoreLine().find("You scored 250 points."), std::string::npos);
 }
 
+const char* const NEW_BEST = "You scored 250 points.   Best score: 250, a new best!";
+
 INSTANTIATE_TEST_SUITE_P(
     Scores, EndScreenScoreTest,
-    testing::Values(EndScoreCase{"FirstGame", false, nullptr, "You scored 250 points.   A new best score!", "250"},
-                    EndScoreCase{"BetterThanBefore", true, "200\n", "You scored 250 points.   A new best score!", "250"},
+    testing::Values(EndScoreCase{"FirstGame", false, nullptr, NEW_BEST, "250"},
+                    EndScoreCase{"BetterThanBefore", true, "200\n", NEW_BEST, "250"},
                     EndScoreCase{"NotAsGood", false, "1000\n", "You scored 250 points.   Best score: 1000", "1000"},
-                    EndScoreCase{"AfterADamagedFile", false, "lots\n", "You scored 250 points.   A new best score!",
-                                 "250"}),
+                    EndScoreCase{"AfterADamagedFile", false, "lots\n", NEW_BEST, "250"}),
     [](const testing::TestParamInfo<EndScoreCase>& info) { return std::string(info.param.name); });
