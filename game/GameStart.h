@@ -20,10 +20,11 @@ public:
     void beginGame();
 
     int getJawFrameCount() const { return m_jawFrameCount; }
+
+private:
     // The line with the best score the title shows; reads the best score file on first use.
     static std::string bestScoreLine();
 
-private:
     // Frames of the jaw animation once P was pressed; -1 before, so no frame index matches it.
     int m_jawFrameCount;
     // Read once, before the first frame: the best score does not change on the title screen.

@@ -121,6 +121,19 @@ TEST(BestScoreTest, ANewScoreReplacesTheFileInsteadOfRewritingIt) {
     EXPECT_EQ(fileText("old-best-score"), "100\n");
 }
 
+TEST(BestScoreTest, ALinkInPlaceOfTheFileIsReplacedAndWhatItPointsAtIsLeftAlone) {
+    GameDriver driver;
+    testfiles::writeFile("other-file", "300\n");
+    fs::create_directories("data/sharktank");
+    fs::create_symlink(fs::absolute("other-file"), PATH);
+    BestScore best(PATH);
+    EXPECT_EQ(best.getValue(), 300);
+    EXPECT_EQ(best.record(400), 0);
+    EXPECT_FALSE(fs::is_symlink(PATH));
+    EXPECT_EQ(fileText(PATH), "400\n");
+    EXPECT_EQ(fileText("other-file"), "300\n");
+}
+
 TEST(BestScoreTest, AMissingFileStartsFromZeroSaysSoOnceAndIsWrittenAtTheFirstRecord) {
     GameDriver driver;
     BestScore best(PATH);
