@@ -74,11 +74,14 @@ protected:
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     }
 
-    // Ends the session of a first run, so that a second one starts as the program would.
+    // Ends the session of a first run, so that a second one starts as the program would. The
+    // first run's log goes too, so that the second start waits for the second run's own lines.
     void stopSession() {
+        const std::string log = game->directory() + "/morvane.log";
         player.reset();
         game.reset();
         screen.reset();
+        std::filesystem::remove(log);
     }
 
     void start(const std::set<std::string>& leaveOut = {}) {
