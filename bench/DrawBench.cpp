@@ -7,10 +7,10 @@
 
 #include "BenchSupport.h"
 
-#include <morvane/display/Color.h>
 #include <morvane/core/Constants.h>
-#include <morvane/display/DisplayManager.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/display/Color.h>
+#include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
 
 #include <SFML/Graphics.hpp>

@@ -3,8 +3,8 @@
 #include "Pearl.h"
 
 #include <morvane/core/Constants.h>
-#include <morvane/world/Event.h>
 #include <morvane/resources/Sprite.h>
+#include <morvane/world/Event.h>
 #include <morvane/world/WorldManager.h>
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 #include "GameOver.h"
 
 #include <morvane/core/Constants.h>
+#include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/EventCollision.h>
-#include <morvane/core/LogManager.h>
 #include <morvane/world/WorldManager.h>
 
 namespace {

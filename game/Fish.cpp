@@ -3,9 +3,9 @@
 #include "Game.h"
 
 #include <morvane/core/Constants.h>
+#include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/EventCollision.h>
-#include <morvane/core/LogManager.h>
 #include <morvane/world/WorldManager.h>
 
 #include <cstdlib>

@@ -8,11 +8,11 @@
 #include "ScreenText.h"
 
 #include <morvane/core/Constants.h>
-#include <morvane/world/Event.h>
 #include <morvane/core/GameManager.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/display/Color.h>
 #include <morvane/resources/Sprite.h>
+#include <morvane/world/Event.h>
 #include <morvane/world/WorldManager.h>
 
 namespace {

@@ -9,13 +9,13 @@
 #include "Shark.h"
 #include "Starfish.h"
 
-#include <morvane/core/Constants.h>
-#include <morvane/world/EventKeyboard.h>
-#include <morvane/core/GameManager.h>
 #include <morvane/audio/Music.h>
+#include <morvane/core/Constants.h>
+#include <morvane/core/GameManager.h>
 #include <morvane/display/Color.h>
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/resources/Sprite.h>
+#include <morvane/world/EventKeyboard.h>
 #include <morvane/world/WorldManager.h>
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "Game.h"
 
 #include <morvane/core/Constants.h>
-#include <morvane/world/Event.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/world/Event.h>
 
 #include <new>
 

@@ -3,9 +3,9 @@
 #include "Game.h"
 
 #include <morvane/core/Constants.h>
-#include <morvane/world/EventCollision.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/resources/Sprite.h>
+#include <morvane/world/EventCollision.h>
 #include <morvane/world/WorldManager.h>
 
 #include <algorithm>

@@ -8,10 +8,10 @@
 #include "Points.h"
 
 #include <morvane/core/Constants.h>
+#include <morvane/core/LogManager.h>
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/EventMouse.h>
 #include <morvane/world/EventView.h>
-#include <morvane/core/LogManager.h>
 #include <morvane/world/WorldManager.h>
 
 namespace {

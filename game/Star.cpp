@@ -2,8 +2,8 @@
 
 #include "Game.h"
 
-#include <morvane/display/Color.h>
 #include <morvane/core/Constants.h>
+#include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/Event.h>
 #include <morvane/world/WorldManager.h>

@@ -13,10 +13,10 @@
 
 #include "TestFiles.h"
 
-#include <morvane/display/Color.h>
-#include <morvane/world/EventView.h>
-#include <morvane/resources/ResourceManager.h>
 #include <morvane/audio/Sound.h>
+#include <morvane/display/Color.h>
+#include <morvane/resources/ResourceManager.h>
+#include <morvane/world/EventView.h>
 #include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>

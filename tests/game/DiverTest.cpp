@@ -6,8 +6,8 @@
 
 #include "TestFiles.h"
 
-#include <morvane/resources/ResourceManager.h>
 #include <morvane/audio/Sound.h>
+#include <morvane/resources/ResourceManager.h>
 
 #include <gtest/gtest.h>
 

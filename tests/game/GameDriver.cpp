@@ -3,10 +3,10 @@
 #include "Game.h"
 #include "TestFiles.h"
 
-#include <morvane/world/EventKeyboard.h>
-#include <morvane/world/EventMouse.h>
 #include <morvane/core/GameManager.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/world/EventKeyboard.h>
+#include <morvane/world/EventMouse.h>
 #include <morvane/world/WorldManager.h>
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #ifndef SHARKGAME_TESTS_GAMEDRIVER_H
 #define SHARKGAME_TESTS_GAMEDRIVER_H
 
-#include <morvane/world/Keyboard.h>
 #include <morvane/core/Vec2.h>
+#include <morvane/world/Keyboard.h>
 
 #include <functional>
 #include <string>

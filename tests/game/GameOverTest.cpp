@@ -10,11 +10,11 @@
 
 #include "TestFiles.h"
 
+#include <morvane/audio/Sound.h>
 #include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/display/DrawnCell.h>
 #include <morvane/resources/ResourceManager.h>
-#include <morvane/audio/Sound.h>
 
 #include <gtest/gtest.h>
 

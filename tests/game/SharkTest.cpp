@@ -11,9 +11,9 @@
 
 #include "TestFiles.h"
 
-#include <morvane/world/EventCollision.h>
-#include <morvane/resources/ResourceManager.h>
 #include <morvane/audio/Sound.h>
+#include <morvane/resources/ResourceManager.h>
+#include <morvane/world/EventCollision.h>
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 
 #include "TestFiles.h"
 
+#include <morvane/audio/Music.h>
 #include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/display/DrawnCell.h>
-#include <morvane/audio/Music.h>
 #include <morvane/resources/ResourceManager.h>
 
 #include <gtest/gtest.h>

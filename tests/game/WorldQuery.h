@@ -1,9 +1,9 @@
 #ifndef SHARKGAME_TESTS_WORLDQUERY_H
 #define SHARKGAME_TESTS_WORLDQUERY_H
 
+#include <morvane/resources/Sprite.h>
 #include <morvane/world/Object.h>
 #include <morvane/world/ObjectArray.h>
-#include <morvane/resources/Sprite.h>
 #include <morvane/world/WorldManager.h>
 
 #include <string>

@@ -1,9 +1,9 @@
 // The display without a window, as unit tests and headless runs see it: what drawString asks of
 // drawChar, and the window title a game sets before the window exists.
 
+#include <morvane/core/LogManager.h>
 #include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
-#include <morvane/core/LogManager.h>
 #include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>

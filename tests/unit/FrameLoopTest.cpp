@@ -1,5 +1,4 @@
 #include <morvane/core/Constants.h>
-#include <morvane/world/EventStep.h>
 #include <morvane/core/FrameClock.h>
 #include <morvane/core/FramePacing.h>
 #include <morvane/core/GameManager.h>
@@ -8,6 +7,7 @@
 #include <morvane/display/DisplayManager.h>
 #include <morvane/display/FrozenFrame.h>
 #include <morvane/input/InputManager.h>
+#include <morvane/world/EventStep.h>
 #include <morvane/world/Object.h>
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>

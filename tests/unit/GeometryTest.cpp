@@ -1,6 +1,6 @@
-#include <morvane/world/Object.h>
 #include <morvane/core/Rect.h>
 #include <morvane/core/Vec2.h>
+#include <morvane/world/Object.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <morvane/core/GameManager.h>
-#include <morvane/input/InputManager.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/input/InputManager.h>
 #include <morvane/world/WorldManager.h>
 
 #include "EventRecorder.h"

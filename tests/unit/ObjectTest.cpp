@@ -1,7 +1,7 @@
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
-#include <morvane/world/Object.h>
 #include <morvane/resources/ResourceManager.h>
+#include <morvane/world/Object.h>
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>
 

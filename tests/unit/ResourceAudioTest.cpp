@@ -1,7 +1,7 @@
-#include <morvane/core/LogManager.h>
 #include <morvane/audio/Music.h>
-#include <morvane/resources/ResourceManager.h>
 #include <morvane/audio/Sound.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/resources/ResourceManager.h>
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>

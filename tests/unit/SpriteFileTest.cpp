@@ -1,7 +1,7 @@
-#include <morvane/resources/Animation.h>
+#include <morvane/core/LogManager.h>
 #include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
-#include <morvane/core/LogManager.h>
+#include <morvane/resources/Animation.h>
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/resources/Sprite.h>
 #include "TestFiles.h"

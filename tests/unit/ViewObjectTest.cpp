@@ -1,10 +1,10 @@
-#include <morvane/display/Color.h>
 #include <morvane/core/Constants.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
+#include <morvane/display/ViewObject.h>
 #include <morvane/world/EventStep.h>
 #include <morvane/world/EventView.h>
-#include <morvane/core/LogManager.h>
-#include <morvane/display/ViewObject.h>
 #include <morvane/world/WorldManager.h>
 
 #include "TestFiles.h"

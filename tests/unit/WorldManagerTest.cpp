@@ -1,8 +1,8 @@
 #include <morvane/core/Constants.h>
-#include <morvane/world/EventStep.h>
 #include <morvane/core/GameManager.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/display/ViewObject.h>
+#include <morvane/world/EventStep.h>
 #include <morvane/world/WorldManager.h>
 #include "TestFiles.h"
 #include "WorldTestObjects.h"

@@ -1,10 +1,10 @@
 #ifndef MORVANE_WORLD_TEST_OBJECTS_H
 #define MORVANE_WORLD_TEST_OBJECTS_H
 
+#include <morvane/core/Rect.h>
 #include <morvane/world/Event.h>
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/Object.h>
-#include <morvane/core/Rect.h>
 
 #include <functional>
 #include <string>

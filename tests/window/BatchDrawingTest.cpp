@@ -3,8 +3,8 @@
 
 #include "WindowTestSupport.h"
 
-#include <morvane/display/DisplayManager.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>

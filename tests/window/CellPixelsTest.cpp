@@ -4,9 +4,9 @@
 
 #include "WindowTestSupport.h"
 
+#include <morvane/core/LogManager.h>
 #include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
-#include <morvane/core/LogManager.h>
 #include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 
 #include "WindowTestSupport.h"
 
+#include <morvane/core/LogManager.h>
 #include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/input/InputManager.h>
-#include <morvane/core/LogManager.h>
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>
 

@@ -7,11 +7,11 @@
 #include "EventRecorder.h"
 
 #include <morvane/core/Constants.h>
+#include <morvane/core/GameManager.h>
+#include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/EventKeyboard.h>
 #include <morvane/world/EventMouse.h>
-#include <morvane/core/GameManager.h>
-#include <morvane/core/LogManager.h>
 #include <morvane/world/Object.h>
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>

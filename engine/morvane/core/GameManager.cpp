@@ -1,12 +1,12 @@
 #include <morvane/core/GameManager.h>
 
 #include <morvane/core/Constants.h>
-#include <morvane/display/DisplayManager.h>
-#include <morvane/world/EventStep.h>
 #include <morvane/core/FramePacing.h>
-#include <morvane/input/InputManager.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/display/DisplayManager.h>
+#include <morvane/input/InputManager.h>
 #include <morvane/resources/ResourceManager.h>
+#include <morvane/world/EventStep.h>
 #include <morvane/world/WorldManager.h>
 
 namespace mv {

@@ -1,9 +1,9 @@
 #include <morvane/display/DisplayManager.h>
 
-#include <morvane/display/Color.h>
-#include <morvane/display/ScreenArea.h>
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/display/Color.h>
+#include <morvane/display/ScreenArea.h>
 #include <morvane/world/WorldManager.h>
 
 #include <X11/Xlib.h>

@@ -1,11 +1,11 @@
 #ifndef MORVANE_DISPLAYMANAGER_H
 #define MORVANE_DISPLAYMANAGER_H
 
+#include <morvane/core/Manager.h>
+#include <morvane/core/Vec2.h>
 #include <morvane/display/CellBatch.h>
 #include <morvane/display/DrawnCell.h>
 #include <morvane/display/Letterbox.h>
-#include <morvane/core/Manager.h>
-#include <morvane/core/Vec2.h>
 
 #include <SFML/Graphics.hpp>
 

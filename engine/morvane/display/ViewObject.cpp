@@ -1,7 +1,7 @@
 #include <morvane/display/ViewObject.h>
 
-#include <morvane/display/Color.h>
 #include <morvane/core/Constants.h>
+#include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/EventView.h>
 #include <morvane/world/WorldManager.h>

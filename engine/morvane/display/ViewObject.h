@@ -1,8 +1,8 @@
 #ifndef MORVANE_VIEWOBJECT_H
 #define MORVANE_VIEWOBJECT_H
 
-#include <morvane/world/Object.h>
 #include <morvane/display/ViewLocation.h>
+#include <morvane/world/Object.h>
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include <morvane/input/InputManager.h>
 
+#include <morvane/core/GameManager.h>
+#include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
+#include <morvane/input/KeyTable.h>
 #include <morvane/world/EventKeyboard.h>
 #include <morvane/world/EventMouse.h>
-#include <morvane/core/GameManager.h>
-#include <morvane/input/KeyTable.h>
-#include <morvane/core/LogManager.h>
 #include <morvane/world/WorldManager.h>
 
 namespace mv {

@@ -1,7 +1,7 @@
 #include <morvane/resources/Frame.h>
 
-#include <morvane/display/DisplayManager.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/display/DisplayManager.h>
 
 namespace mv {
 

@@ -1,9 +1,9 @@
 #ifndef MORVANE_RESOURCEMANAGER_H
 #define MORVANE_RESOURCEMANAGER_H
 
-#include <morvane/core/Manager.h>
 #include <morvane/audio/Music.h>
 #include <morvane/audio/Sound.h>
+#include <morvane/core/Manager.h>
 #include <morvane/resources/Sprite.h>
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include <morvane/resources/SpriteFile.h>
 
-#include <morvane/display/Color.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/core/VisibleText.h>
+#include <morvane/display/Color.h>
 
 #include <cctype>
 #include <climits>

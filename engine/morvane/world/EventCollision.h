@@ -1,8 +1,8 @@
 #ifndef MORVANE_EVENTCOLLISION_H
 #define MORVANE_EVENTCOLLISION_H
 
-#include <morvane/world/Event.h>
 #include <morvane/core/Vec2.h>
+#include <morvane/world/Event.h>
 
 namespace mv {
 

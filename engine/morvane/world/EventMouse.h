@@ -1,9 +1,9 @@
 #ifndef MORVANE_EVENTMOUSE_H
 #define MORVANE_EVENTMOUSE_H
 
+#include <morvane/core/Vec2.h>
 #include <morvane/world/Event.h>
 #include <morvane/world/Mouse.h>
-#include <morvane/core/Vec2.h>
 
 namespace mv {
 

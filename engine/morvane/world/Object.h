@@ -1,10 +1,10 @@
 #ifndef MORVANE_OBJECT_H
 #define MORVANE_OBJECT_H
 
-#include <morvane/resources/Animation.h>
-#include <morvane/world/CollisionMode.h>
 #include <morvane/core/Rect.h>
 #include <morvane/core/Vec2.h>
+#include <morvane/resources/Animation.h>
+#include <morvane/world/CollisionMode.h>
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include <morvane/world/WorldManager.h>
 
 #include <morvane/core/LogManager.h>
+#include <morvane/display/ViewObject.h>
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/EventOut.h>
 #include <morvane/world/Object.h>
-#include <morvane/display/ViewObject.h>
 
 namespace mv {
 

@@ -2,12 +2,12 @@
 #define MORVANE_WORLDMANAGER_H
 
 #include <morvane/core/Manager.h>
-#include <morvane/world/ObjectArray.h>
 #include <morvane/core/Rect.h>
+#include <morvane/core/Vec2.h>
 #include <morvane/world/ListScan.h>
+#include <morvane/world/ObjectArray.h>
 #include <morvane/world/ObjectTable.h>
 #include <morvane/world/SpatialIndex.h>
-#include <morvane/core/Vec2.h>
 
 namespace mv {
 
