@@ -36,9 +36,7 @@ void FrozenFrame::drawPausedLine() const {
     const int length = static_cast<int>(PAUSED_TEXT.size());
     const float column = static_cast<float>((display.getColumns() - length) / 2);
     const float row = static_cast<float>(display.getRows() / 2);
-    for (int i = 0; i < length; ++i)
-        display.drawChar(corner + Vec2(column + static_cast<float>(i), row), PAUSED_TEXT[static_cast<std::size_t>(i)],
-                         WHITE);
+    display.drawString(corner + Vec2(column, row), PAUSED_TEXT, WHITE);
 }
 
 void FrozenFrame::clear() {
