@@ -7,7 +7,7 @@ NO_GTEST_DIR ?= build-no-gtest
 JOBS ?= $(shell nproc)
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 
-PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev
+PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev libgl-dev
 TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool
 # The sprite reader's fuzzer: clang's libFuzzer; `make test` installs it too, so CI fuzzes.
 FUZZ_PACKAGES := $(PLAY_PACKAGES) clang libclang-rt-dev

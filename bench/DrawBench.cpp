@@ -9,6 +9,7 @@
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/display/CellBatch.h>
 #include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
@@ -122,6 +123,34 @@ void printGoal(const char* name, double value, const char* goal, bool met) {
     std::printf("  %-28s %7.2f   goal %s: %s\n", name, value, goal, met ? "met" : "NOT MET");
 }
 
+// Where composing a frame starts to cost less than drawing its glyphs as quads: the first cells
+// of the full screen, both ways in turns, and the way the batch takes when left to choose.
+void benchmarkWays(mv::DisplayManager& display, const std::vector<Cell>& cells, int frames) {
+    if (display.rendersInSoftware())
+        std::printf("Batched frames of part of the screen, as quads and composed (on this software renderer the\n"
+                    "batch composes frames of %d glyphs or more):\n\n",
+                    mv::CellBatch::COMPOSE_FROM_GLYPHS);
+    else
+        std::printf("Batched frames of part of the screen, as quads and composed (on this GPU the batch draws\n"
+                    "quads):\n\n");
+    std::printf("  %8s %14s %14s %16s\n", "cells", "quads ms", "composed ms", "composed/quads");
+    for (const std::size_t count : {std::size_t(250), std::size_t(500), std::size_t(1000), std::size_t(2000),
+                                    std::size_t(4000), cells.size()}) {
+        auto frame = [&](mv::BatchWay way) {
+            display.setBatchWay(way);
+            for (std::size_t i = 0; i < count; ++i)
+                display.drawChar(cells[i].position, cells[i].character, cells[i].color);
+            display.presentFrame();
+        };
+        const std::vector<Figures> figures = timeFramesInTurns(
+            frames, {[&] { frame(mv::BatchWay::QUADS); }, [&] { frame(mv::BatchWay::COMPOSED); }});
+        std::printf("  %8zu %14.2f %14.2f %16.2f\n", count, figures[0].medianMs, figures[1].medianMs,
+                    figures[0].medianMs > 0 ? figures[1].medianMs / figures[0].medianMs : 0.0);
+    }
+    display.setBatchWay(mv::BatchWay::CHEAPEST);
+    std::printf("\n");
+}
+
 void benchmarkDrawing(int frames) {
     mv::DisplayManager& display = mv::DisplayManager::getInstance();
     if (display.startUp() != 0) {
@@ -209,30 +238,39 @@ void benchmarkDrawing(int frames) {
         window.display();
         window.clear(sf::Color::Black);
     };
+    auto batchedFrame = [&](mv::BatchWay way) {
+        display.setBatchWay(way);
+        drawCells();
+        display.presentFrame();
+    };
     const std::vector<Figures> figures = timeFramesInTurns(frames, {
         [&] { display.presentFrame(); },
-        [&] {
-            drawCells();
-            display.presentFrame();
-        },
+        [&] { batchedFrame(mv::BatchWay::CHEAPEST); },
+        [&] { batchedFrame(mv::BatchWay::QUADS); },
         [&] { floorFrame(nullptr, GlyphQuads::GLYPH_SIZED); },
         [&] { floorFrame(nullptr, GlyphQuads::CELL_SIZED); },
         [&] { floorFrame(&font.getTexture(size), GlyphQuads::GLYPH_SIZED); },
     });
     const Figures& empty = figures[0];
     const Figures& batched = figures[1];
-    const Figures& floor = figures[2];
-    const Figures& cellFloor = figures[3];
-    const Figures& texturedFloor = figures[4];
-    // One more batched frame, for its counts (the last frame timed was a floor's).
-    drawCells();
-    display.presentFrame();
+    const Figures& asQuads = figures[2];
+    const Figures& floor = figures[3];
+    const Figures& cellFloor = figures[4];
+    const Figures& texturedFloor = figures[5];
+    // One more frame each way, for the counts (the last frame timed was a floor's).
+    batchedFrame(mv::BatchWay::QUADS);
+    const int quadCalls = display.getDrawCallCount();
+    const int quadQuads = display.getQuadCount();
+    batchedFrame(mv::BatchWay::CHEAPEST);
     const int batchedCalls = display.getDrawCallCount();
     const int batchedQuads = display.getQuadCount();
+    const bool composed = batchedQuads == 1;
     const int floorQuads = 2 * static_cast<int>(cells.size());
 
     printRow("empty frame (presentFrame alone)", empty, 0, 0);
-    printRow("full screen, BATCHED (one triangle list)", batched, batchedCalls, batchedQuads);
+    printRow(composed ? "full screen, BATCHED (composed, one quad)" : "full screen, BATCHED (as quads)", batched,
+             batchedCalls, batchedQuads);
+    printRow("full screen, BATCHED forced to quads", asQuads, quadCalls, quadQuads);
     printRow("full screen, PER_CELL (rectangle + text each)", reference, referenceCalls, 0);
     printRow("floor: 2 untextured quads a cell, glyph-sized", floor, 1, floorQuads);
     printRow("floor: 2 untextured quads a cell, cell-sized", cellFloor, 1, floorQuads);
@@ -248,9 +286,10 @@ void benchmarkDrawing(int frames) {
     printGoal("BATCHED full screen, ms", batched.medianMs, "< 33", batched.medianMs < mv::FRAME_PERIOD_MS);
     std::printf("  %-28s %7.2f   (what texturing alone costs on this renderer)\n", "textured / untextured floor",
                 ratio(texturedFloor, floor));
-    std::printf("  quads per full screen, BATCHED: %d for %zu cells (glyphs, what later backgrounds left of them,\n"
-                "  and backgrounds that could not cut), %d draw call%s\n\n",
-                batchedQuads, cells.size(), batchedCalls, batchedCalls == 1 ? "" : "s");
+    std::printf("  quads per full screen as quads: %d for %zu cells (glyphs, what later backgrounds left of\n"
+                "  them, and backgrounds that could not cut), %d draw call%s\n\n",
+                quadQuads, cells.size(), quadCalls, quadCalls == 1 ? "" : "s");
+    benchmarkWays(display, cells, frames);
     display.shutDown();
 }
 

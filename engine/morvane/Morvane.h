@@ -36,11 +36,17 @@
 #include <morvane/world/WorldManager.h>
 
 // The window, colours, cell drawing and HUD objects
+#include <morvane/display/BatchedCell.h>
 #include <morvane/display/CellBatch.h>
+#include <morvane/display/CellCanvas.h>
+#include <morvane/display/CellComposer.h>
 #include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/display/DrawnCell.h>
+#include <morvane/display/GlyphAtlas.h>
 #include <morvane/display/GlyphCoverage.h>
+#include <morvane/display/GlyphTable.h>
+#include <morvane/display/QuadBatch.h>
 #include <morvane/display/ViewLocation.h>
 #include <morvane/display/ViewObject.h>
 

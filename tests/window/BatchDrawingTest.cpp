@@ -1,5 +1,6 @@
-// The batched drawing path against the plain one it replaces: the same cells must give the same
-// picture, and a full screen must cost a single draw call.
+// The batched drawing paths against the plain one they replace: the same cells must give the same
+// picture, whether the batch draws them as quads or composes them, and a full screen must cost a
+// single draw call.
 
 #include "WindowTestSupport.h"
 
@@ -46,6 +47,22 @@ std::vector<Cell> crowdedScreen() {
     return cells;
 }
 
+// The batch's two ways, each checked against the reference. Both rasterise the same quads; only
+// the rounding of where a glyph lands may move an edge pixel's smoothing by one level: for quads
+// the text transform against premultiplied vertices, for a composed frame the glyph drawn once
+// into the atlas, away from its place on the screen, which rounds twice as many edges. Either
+// way the picture stays within one level everywhere.
+struct WayCase {
+    const char* name;
+    mv::BatchWay way;
+    long allowedPixels;
+};
+
+const WayCase BOTH_WAYS[] = {
+    {"as quads", mv::BatchWay::QUADS, 1920L * 1080 / 1000},
+    {"composed", mv::BatchWay::COMPOSED, 1920L * 1080 / 500},
+};
+
 struct Difference {
     long pixels = 0;
     int largest = 0;
@@ -85,8 +102,12 @@ protected:
 
     static mv::DisplayManager& display() { return mv::DisplayManager::getInstance(); }
 
-    static sf::Image render(const std::vector<Cell>& cells, mv::DrawMode mode) {
+    void TearDown() override { display().setBatchWay(mv::BatchWay::CHEAPEST); }
+
+    static sf::Image render(const std::vector<Cell>& cells, mv::DrawMode mode,
+                            mv::BatchWay way = mv::BatchWay::CHEAPEST) {
         display().setDrawMode(mode);
+        display().setBatchWay(way);
         for (const Cell& cell : cells)
             display().drawChar(cell.position, cell.character, cell.color);
         const sf::Image frame = windowtest::readBackBuffer();
@@ -106,10 +127,11 @@ TEST_F(BatchDrawingTest, MatchesDrawingEachCellOnItsOwn) {
         {"view at a fractional corner", mv::Vec2(-0.37f, 0.61f)},
     };
     const std::vector<Cell> cells = crowdedScreen();
+    for (const WayCase& way : BOTH_WAYS)
     for (const ViewCase& view : views) {
-        SCOPED_TRACE(view.name);
+        SCOPED_TRACE(std::string(way.name) + ", " + view.name);
         mv::WorldManager::getInstance().setViewRect(mv::Rect(view.corner, COLUMNS, ROWS));
-        const sf::Image batched = render(cells, mv::BATCHED);
+        const sf::Image batched = render(cells, mv::BATCHED, way.way);
         const sf::Image reference = render(cells, mv::PER_CELL);
         ASSERT_EQ(batched.getSize(), sf::Vector2u(1920, 1080));
         ASSERT_EQ(reference.getSize(), batched.getSize());
@@ -127,12 +149,10 @@ TEST_F(BatchDrawingTest, MatchesDrawingEachCellOnItsOwn) {
         EXPECT_GT(lit, 1920L * 1080 / 5);
         EXPECT_TRUE(colours.empty()) << colours.size() << " screen colours never appear";
 
-        // Both paths run the same geometry through the same rasteriser; only the rounding of
-        // where a glyph's quad lands (text transform versus premultiplied vertices) may move an
-        // edge pixel's smoothing by one level.
         const Difference difference = compare(batched, reference);
-        const long allowed = 1920L * 1080 / 1000;
-        RecordProperty(std::string(view.name) + " differing pixels", static_cast<int>(difference.pixels));
+        const long allowed = way.allowedPixels;
+        RecordProperty(std::string(way.name) + ", " + view.name + " differing pixels",
+                       static_cast<int>(difference.pixels));
         EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels differ, first at (" << difference.firstX
                                          << ", " << difference.firstY << ")";
         EXPECT_LT(difference.pixels, allowed) << "largest difference " << difference.largest << ", first at ("
@@ -147,12 +167,14 @@ TEST_F(BatchDrawingTest, MatchesDrawingEachCellForEveryByte) {
     for (int i = 0; i < COLUMNS * ROWS; ++i)
         cells.push_back(Cell{mv::Vec2(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS)),
                              static_cast<char>(i % 256), 1 + i % 7});
-    const sf::Image batched = render(cells, mv::BATCHED);
-    EXPECT_EQ(display().getDrawCallCount(), 1);
     const sf::Image reference = render(cells, mv::PER_CELL);
-    const Difference difference = compare(batched, reference);
-    EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels differ";
-    EXPECT_LT(difference.pixels, 1920L * 1080 / 1000);
+    for (const WayCase& way : BOTH_WAYS) {
+        SCOPED_TRACE(way.name);
+        const sf::Image batched = render(cells, mv::BATCHED, way.way);
+        const Difference difference = compare(batched, reference);
+        EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels differ";
+        EXPECT_LT(difference.pixels, way.allowedPixels);
+    }
 }
 
 TEST_F(BatchDrawingTest, BackgroundsStillCoverWhatWasDrawnBeforeAFlush) {
@@ -185,8 +207,10 @@ TEST_F(BatchDrawingTest, BackgroundsStillCoverWhatWasDrawnBeforeAFlush) {
     draw(second);
     const sf::Image reference = windowtest::readBackBuffer();
     display().presentFrame();
+    for (const WayCase& way : BOTH_WAYS)
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(way.name) + ", " + c.name);
+        display().setBatchWay(way.way);
         display().setDrawMode(c.firstMode);
         draw(first);
         if (c.flushBetween)
@@ -198,7 +222,7 @@ TEST_F(BatchDrawingTest, BackgroundsStillCoverWhatWasDrawnBeforeAFlush) {
         const Difference difference = compare(batched, reference);
         EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels differ, first at (" << difference.firstX
                                          << ", " << difference.firstY << ")";
-        EXPECT_LT(difference.pixels, 1920L * 1080 / 1000);
+        EXPECT_LT(difference.pixels, way.allowedPixels);
     }
 }
 
@@ -218,14 +242,32 @@ TEST_F(BatchDrawingTest, FullScreenIsOneDrawCall) {
         display().presentFrame();
     };
 
-    // Every printable glyph fits the font's texture page, so frame after frame stays one call.
-    for (int frame = 0; frame < 3; ++frame) {
-        SCOPED_TRACE("batched frame " + std::to_string(frame));
-        drawScreen();
-        EXPECT_EQ(display().getDrawCallCount(), 1);
-        // At least one quad per visible glyph; backgrounds add what they must.
-        EXPECT_GE(display().getQuadCount(), COLUMNS * ROWS);
-    }
+    // Every printable glyph fits the font's texture page, so frame after frame stays one call:
+    // at least a quad per visible glyph (backgrounds add what they must), or a composed picture.
+    for (const WayCase& way : BOTH_WAYS)
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(std::string(way.name) + ", frame " + std::to_string(frame));
+            display().setBatchWay(way.way);
+            drawScreen();
+            EXPECT_EQ(display().getDrawCallCount(), 1);
+            if (way.way == mv::BatchWay::QUADS)
+                EXPECT_GE(display().getQuadCount(), COLUMNS * ROWS);
+            else
+                EXPECT_EQ(display().getQuadCount(), 1);
+        }
+
+    // Left to choose, the batch composes a crowded screen when the GPU is the processor, and
+    // draws a sparse one as quads.
+    display().setBatchWay(mv::BatchWay::CHEAPEST);
+    drawScreen();
+    EXPECT_EQ(display().getQuadCount() == 1, display().rendersInSoftware());
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(display().drawChar(screen[static_cast<std::size_t>(i)].position, screen[static_cast<std::size_t>(i)].character,
+                                     screen[static_cast<std::size_t>(i)].color),
+                  0);
+    display().presentFrame();
+    EXPECT_EQ(display().getDrawCallCount(), 1);
+    EXPECT_GE(display().getQuadCount(), 100);
 
     display().setDrawMode(mv::PER_CELL);
     drawScreen();
@@ -237,6 +279,37 @@ TEST_F(BatchDrawingTest, FullScreenIsOneDrawCall) {
     EXPECT_EQ(display().getDrawCallCount(), 1);
     display().presentFrame();
     EXPECT_EQ(display().getDrawCallCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BatchDrawingTest, AFrameOfMoreGlyphsThanTheAtlasHoldsFallsBackToQuads) {
+    // Each cell a fraction of a pixel further on than the last, so that no two glyphs share an
+    // image in the atlas, and there are more of them than it has room for.
+    std::vector<Cell> scattered;
+    for (int i = 0; i < 4000; ++i)
+        scattered.push_back(Cell{mv::Vec2(static_cast<float>(i % 158) + static_cast<float>(i) * 0.000251f,
+                                          static_cast<float>(i / 158) * 1.8f),
+                                 static_cast<char>(33 + i % 94), 1 + i % 7});
+    const sf::Image reference = render(scattered, mv::PER_CELL);
+    const sf::Image batched = render(scattered, mv::BATCHED, mv::BatchWay::COMPOSED);
+    EXPECT_GT(display().getQuadCount(), 1) << "the frame was composed after all";
+    const Difference difference = compare(batched, reference);
+    EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels differ";
+    EXPECT_LT(difference.pixels, 1920L * 1080 / 1000);
+
+    // The atlas starts afresh for the next frame, which composes as before.
+    std::vector<Cell> screen;
+    for (int i = 0; i < COLUMNS * ROWS; ++i)
+        screen.push_back(Cell{mv::Vec2(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS)),
+                              static_cast<char>(33 + i % 94), 1 + i % 7});
+    const sf::Image composed = render(screen, mv::BATCHED, mv::BatchWay::COMPOSED);
+    EXPECT_EQ(display().getQuadCount(), 1);
+    const Difference screenDifference = compare(composed, render(screen, mv::PER_CELL));
+    EXPECT_LE(screenDifference.largest, 1);
+    EXPECT_LT(screenDifference.pixels, 1920L * 1080 / 500);
 }
 
 } // namespace

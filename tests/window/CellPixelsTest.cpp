@@ -18,11 +18,20 @@
 
 namespace {
 
-const mv::DrawMode BOTH_MODES[] = {mv::BATCHED, mv::PER_CELL};
+// Every way a cell reaches the screen: the batch's two, and one call per cell.
+struct DrawPath {
+    const char* name;
+    mv::DrawMode mode;
+    mv::BatchWay way;
+};
+
+const DrawPath EVERY_PATH[] = {
+    {"BATCHED as quads", mv::BATCHED, mv::BatchWay::QUADS},
+    {"BATCHED composed", mv::BATCHED, mv::BatchWay::COMPOSED},
+    {"PER_CELL", mv::PER_CELL, mv::BatchWay::CHEAPEST},
+};
 
 float centre(int pixel) { return static_cast<float>(pixel) + 0.5f; }
-
-const char* modeName(mv::DrawMode mode) { return mode == mv::BATCHED ? "BATCHED" : "PER_CELL"; }
 
 std::string describe(const windowtest::PixelBox& box) {
     std::ostringstream text;
@@ -50,6 +59,11 @@ protected:
     virtual windowtest::ServerClaim claim() const { return windowtest::ServerClaim::SHARED; }
 
     static mv::DisplayManager& display() { return mv::DisplayManager::getInstance(); }
+
+    static void use(const DrawPath& path) {
+        display().setDrawMode(path.mode);
+        display().setBatchWay(path.way);
+    }
 
     static void setViewCorner(mv::Vec2 corner) {
         mv::WorldManager::getInstance().setViewRect(mv::Rect(corner, 160, 48));
@@ -84,14 +98,14 @@ TEST_F(CellPixelsTest, CharacterLandsOnItsCellUnderTheView) {
     const sf::Glyph& glyph = font.getGlyph('#', display().getCharacterSize(), true);
     const float baseline = static_cast<float>(display().getCharacterSize());
 
-    for (const mv::DrawMode mode : BOTH_MODES)
+    for (const DrawPath& path : EVERY_PATH)
         for (const Placement& placement : placements) {
             std::ostringstream trace;
-            trace << modeName(mode) << ": view corner (" << placement.viewCorner.getX() << ", "
+            trace << path.name << ": view corner (" << placement.viewCorner.getX() << ", "
                   << placement.viewCorner.getY() << "), world (" << placement.world.getX() << ", "
                   << placement.world.getY() << ")";
             SCOPED_TRACE(trace.str());
-            display().setDrawMode(mode);
+            use(path);
             setViewCorner(placement.viewCorner);
             ASSERT_EQ(display().drawChar(placement.world, '#', mv::RED), 0);
             const sf::Image frame = finishFrame();
@@ -136,13 +150,13 @@ TEST_F(CellPixelsTest, ColourValuesGiveTheirScreenColours) {
         {mv::CUSTOM, sf::Color(255, 255, 255)},  {-1, sf::Color(255, 255, 255)},
         {9, sf::Color(255, 255, 255)},
     };
-    for (const mv::DrawMode mode : BOTH_MODES) {
-        display().setDrawMode(mode);
+    for (const DrawPath& path : EVERY_PATH) {
+        use(path);
         for (std::size_t i = 0; i < std::size(cases); ++i)
             display().drawChar(mv::Vec2(static_cast<float>(4 + 6 * i), 10), '#', cases[i].value);
         const sf::Image frame = finishFrame();
         for (std::size_t i = 0; i < std::size(cases); ++i) {
-            SCOPED_TRACE(std::string(modeName(mode)) + ": colour value " + std::to_string(cases[i].value));
+            SCOPED_TRACE(std::string(path.name) + ": colour value " + std::to_string(cases[i].value));
             // The brightest value of each channel around the cell: anti-aliasing only darkens.
             const unsigned int left = 12 * static_cast<unsigned int>(4 + 6 * i) - 6;
             sf::Color brightest(0, 0, 0);
@@ -185,16 +199,16 @@ TEST_F(CellPixelsTest, LaterCellsBackgroundCoversEarlierCharacters) {
     const int row = static_cast<int>(std::floor(baseline + glyph.bounds.top + glyph.bounds.height / 2));
     auto bright = [](sf::Color c) { return c.r >= 200 && c.g >= 200 && c.b >= 200; };
 
-    for (const mv::DrawMode mode : BOTH_MODES) {
-        display().setDrawMode(mode);
+    for (const DrawPath& path : EVERY_PATH) {
+        use(path);
         display().drawChar(bar, '|', mv::WHITE);
         const sf::Image alone = finishFrame();
         for (const sf::Vector2u pixel : {sf::Vector2u(column, row), sf::Vector2u(column + 1, row), sf::Vector2u(column, row + 1)})
             ASSERT_TRUE(bright(alone.getPixel(pixel.x, pixel.y)))
-                << modeName(mode) << ": the font's '|' has no solid stroke at (" << pixel.x << ", " << pixel.y << ")";
+                << path.name << ": the font's '|' has no solid stroke at (" << pixel.x << ", " << pixel.y << ")";
 
         for (const EdgeProbe& probe : probes) {
-            SCOPED_TRACE(std::string(modeName(mode)) + ", " + probe.edge);
+            SCOPED_TRACE(std::string(path.name) + ", " + probe.edge);
             const float edge = static_cast<float>(probe.vertical ? column : row) + 0.8f;
             mv::Vec2 space = bar;
             if (probe.vertical)

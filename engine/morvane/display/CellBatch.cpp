@@ -1,226 +1,88 @@
 #include <morvane/display/CellBatch.h>
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
 namespace mv {
 
-namespace {
-
-// sf::Text pads every glyph quad by one texel so that smoothing at the edges matches.
-constexpr float GLYPH_PADDING = 1.0f;
-// Past this many pieces a glyph is no longer cut, and the background is drawn over it instead.
-constexpr std::int32_t MAX_PIECES = 8;
-
-} // namespace
-
 CellBatch::CellBatch()
-    : m_font(nullptr),
-      m_characterSize(0),
-      m_glyphs(),
-      m_whiteTexel(1.0f, 1.0f),
+    : m_glyphs(),
+      m_cells(),
+      m_glyphCount(0),
+      m_way(BatchWay::CHEAPEST),
+      m_composeFrom(NEVER_COMPOSE),
       m_quads(),
-      m_pieces(),
-      m_quadCount(0),
+      m_composer(),
       m_targetClear(true),
-      m_vertices(),
-      m_coverage(),
-      m_overlapping() {}
+      m_drawnQuads(0),
+      m_composed(false) {}
 
 void CellBatch::setFont(const sf::Font* font, unsigned int characterSize) {
-    m_font = font;
-    m_characterSize = characterSize;
-    for (GlyphQuad& quad : m_glyphs)
-        quad.known = false;
-    if (!m_font)
-        return;
-    // Printable ASCII up front settles the font's texture page before the first frame.
-    for (int code = 32; code < 127; ++code)
-        glyphFor(static_cast<char>(code));
+    m_glyphs.setFont(font, characterSize);
+    m_quads.setPage(m_glyphs.getPage());
+    m_composer.setGlyphs(&m_glyphs);
 }
 
-void CellBatch::setScreenSize(unsigned int width, unsigned int height) { m_coverage.setScreenSize(width, height); }
-
-const CellBatch::GlyphQuad& CellBatch::glyphFor(char character) {
-    GlyphQuad& quad = m_glyphs[static_cast<unsigned char>(character)];
-    if (quad.known)
-        return quad;
-    quad.known = true;
-    // The code point sf::Text gets from a one-character std::string: the locale widens the byte,
-    // and in the "C" locale a byte above 127 becomes no character at all (the missing glyph).
-    const sf::String text(std::string(1, character));
-    const sf::Uint32 code = text.isEmpty() ? 0 : text[0];
-    // sf::Text skips a carriage return and draws no quad for a blank, a tab or a newline; every
-    // other character, control characters included, gets its glyph's quad.
-    quad.visible = code != ' ' && code != '\t' && code != '\n' && code != '\r';
-    if (quad.visible) {
-        const sf::Glyph& glyph = m_font->getGlyph(code, m_characterSize, true);
-        quad.bounds = glyph.bounds;
-        quad.textureRect = sf::FloatRect(glyph.textureRect);
-    }
-    return quad;
+void CellBatch::setScreenSize(unsigned int width, unsigned int height) {
+    m_quads.setScreenSize(width, height);
+    m_composer.setScreenSize(width, height);
 }
 
-void CellBatch::appendQuad(const sf::FloatRect& area, const sf::FloatRect& texture, sf::Color color) {
-    const float right = area.left + area.width;
-    const float bottom = area.top + area.height;
-    const float u2 = texture.left + texture.width;
-    const float v2 = texture.top + texture.height;
-    m_vertices.emplace_back(sf::Vector2f(area.left, area.top), color, sf::Vector2f(texture.left, texture.top));
-    m_vertices.emplace_back(sf::Vector2f(right, area.top), color, sf::Vector2f(u2, texture.top));
-    m_vertices.emplace_back(sf::Vector2f(area.left, bottom), color, sf::Vector2f(texture.left, v2));
-    m_vertices.emplace_back(sf::Vector2f(area.left, bottom), color, sf::Vector2f(texture.left, v2));
-    m_vertices.emplace_back(sf::Vector2f(right, area.top), color, sf::Vector2f(u2, texture.top));
-    m_vertices.emplace_back(sf::Vector2f(right, bottom), color, sf::Vector2f(u2, v2));
-}
-
-sf::FloatRect CellBatch::textureUnder(const Quad& quad, const sf::FloatRect& part) {
-    const float scaleX = quad.texture.width / quad.area.width;
-    const float scaleY = quad.texture.height / quad.area.height;
-    return sf::FloatRect(quad.texture.left + (part.left - quad.area.left) * scaleX,
-                         quad.texture.top + (part.top - quad.area.top) * scaleY, part.width * scaleX,
-                         part.height * scaleY);
-}
-
-bool CellBatch::cut(Quad& quad, const sf::FloatRect& area) {
-    if (quad.firstPiece == NOTHING)
-        return true;
-    if (quad.firstPiece == WHOLE) {
-        quad.firstPiece = static_cast<std::int32_t>(m_pieces.size());
-        m_pieces.push_back(Piece{quad.area, NOTHING});
-    }
-    const float areaRight = area.left + area.width;
-    const float areaBottom = area.top + area.height;
-    std::int32_t previous = NOTHING;
-    for (std::int32_t at = quad.firstPiece; at != NOTHING;) {
-        const sf::FloatRect piece = m_pieces[static_cast<std::size_t>(at)].area;
-        const float pieceRight = piece.left + piece.width;
-        const float pieceBottom = piece.top + piece.height;
-        const float top = std::max(piece.top, area.top);
-        const float bottom = std::min(pieceBottom, areaBottom);
-        const float left = std::max(piece.left, area.left);
-        const float right = std::min(pieceRight, areaRight);
-        if (!(left < right && top < bottom)) {
-            previous = at;
-            at = m_pieces[static_cast<std::size_t>(at)].next;
-            continue;
-        }
-        // What is left of the piece: full-width bands above and below the area, and the parts
-        // beside it in between. Neighbouring cells' backgrounds abut, so bands keep the count low.
-        sf::FloatRect rest[4];
-        int restCount = 0;
-        if (piece.top < top)
-            rest[restCount++] = sf::FloatRect(piece.left, piece.top, piece.width, top - piece.top);
-        if (bottom < pieceBottom)
-            rest[restCount++] = sf::FloatRect(piece.left, bottom, piece.width, pieceBottom - bottom);
-        if (piece.left < left)
-            rest[restCount++] = sf::FloatRect(piece.left, top, left - piece.left, bottom - top);
-        if (right < pieceRight)
-            rest[restCount++] = sf::FloatRect(right, top, pieceRight - right, bottom - top);
-        if (quad.pieceCount - 1 + restCount > MAX_PIECES)
-            return false;
-        const std::int32_t next = m_pieces[static_cast<std::size_t>(at)].next;
-        quad.pieceCount += restCount - 1;
-        m_quadCount += restCount - 1;
-        if (restCount == 0) {
-            if (previous == NOTHING)
-                quad.firstPiece = next;
-            else
-                m_pieces[static_cast<std::size_t>(previous)].next = next;
-            at = next;
-            continue;
-        }
-        m_pieces[static_cast<std::size_t>(at)].area = rest[0];
-        for (int i = 1; i < restCount; ++i) {
-            const std::int32_t added = static_cast<std::int32_t>(m_pieces.size());
-            m_pieces.push_back(Piece{rest[i], next});
-            m_pieces[static_cast<std::size_t>(at)].next = added;
-            at = added;
-        }
-        previous = at;
-        at = next;
-    }
-    return true;
-}
-
-void CellBatch::addBackground(const sf::FloatRect& area) {
-    if (!m_targetClear) {
-        m_quads.push_back(Quad{area, sf::FloatRect(m_whiteTexel, sf::Vector2f()), sf::Color::Black, WHOLE, 1});
-        ++m_quadCount;
-        return;
-    }
-    bool cutEverywhere = m_coverage.findOverlapping(area, m_overlapping);
-    if (cutEverywhere) {
-        if (m_overlapping.empty())
-            return;
-        for (std::uint32_t index : m_overlapping)
-            cutEverywhere = cut(m_quads[index], area) && cutEverywhere;
-    }
-    if (cutEverywhere)
-        return;
-    // Only the part of it over earlier glyph quads can change a pixel.
-    sf::FloatRect part;
-    if (m_coverage.coveredPart(area, part)) {
-        m_quads.push_back(Quad{part, sf::FloatRect(m_whiteTexel, sf::Vector2f()), sf::Color::Black, WHOLE, 1});
-        ++m_quadCount;
-    }
-}
+void CellBatch::setWay(BatchWay way) { m_way = way; }
+void CellBatch::setComposeFrom(int glyphs) { m_composeFrom = glyphs; }
+int CellBatch::getComposeFrom() const { return m_composeFrom; }
+BatchWay CellBatch::getWay() const { return m_way; }
 
 void CellBatch::addCell(float x, float y, char character, sf::Color color,
                         float backgroundLeft, float backgroundTop, float backgroundWidth, float backgroundHeight) {
-    if (!m_font)
+    if (!m_glyphs.hasFont())
         return;
-    addBackground(sf::FloatRect(backgroundLeft, backgroundTop, backgroundWidth, backgroundHeight));
-
-    const GlyphQuad& glyph = glyphFor(character);
-    if (!glyph.visible)
-        return;
-    // Text places the baseline one character size below its origin.
-    const sf::FloatRect area(x + glyph.bounds.left - GLYPH_PADDING,
-                             y + static_cast<float>(m_characterSize) + glyph.bounds.top - GLYPH_PADDING,
-                             glyph.bounds.width + 2 * GLYPH_PADDING, glyph.bounds.height + 2 * GLYPH_PADDING);
-    const sf::FloatRect texture(glyph.textureRect.left - GLYPH_PADDING, glyph.textureRect.top - GLYPH_PADDING,
-                                glyph.textureRect.width + 2 * GLYPH_PADDING,
-                                glyph.textureRect.height + 2 * GLYPH_PADDING);
-    m_coverage.add(area, static_cast<std::uint32_t>(m_quads.size()));
-    m_quads.push_back(Quad{area, texture, color, WHOLE, 1});
-    ++m_quadCount;
+    BatchedCell cell;
+    cell.background = sf::FloatRect(backgroundLeft, backgroundTop, backgroundWidth, backgroundHeight);
+    cell.color = color;
+    cell.character = character;
+    cell.hasGlyph = m_glyphs.quadFor(character, x, y, cell.glyphArea, cell.glyphTexture);
+    m_glyphCount += cell.hasGlyph;
+    m_cells.push_back(cell);
 }
 
 void CellBatch::clear() {
+    m_cells.clear();
+    m_glyphCount = 0;
     m_quads.clear();
-    m_pieces.clear();
-    m_quadCount = 0;
-    m_coverage.clear();
     m_targetClear = true;
 }
 
-bool CellBatch::isEmpty() const { return m_quads.empty(); }
+void CellBatch::noteTargetDrawn() { m_targetClear = false; }
+
+bool CellBatch::isEmpty() const { return m_cells.empty(); }
 
 int CellBatch::draw(sf::RenderTarget& target) {
-    m_vertices.clear();
-    for (const Quad& quad : m_quads) {
-        if (quad.firstPiece == WHOLE) {
-            appendQuad(quad.area, quad.texture, quad.color);
-            continue;
-        }
-        for (std::int32_t at = quad.firstPiece; at != NOTHING; at = m_pieces[static_cast<std::size_t>(at)].next) {
-            const sf::FloatRect& piece = m_pieces[static_cast<std::size_t>(at)].area;
-            appendQuad(piece, textureUnder(quad, piece), quad.color);
-        }
+    m_drawnQuads = 0;
+    m_composed = false;
+    int drawCalls = 0;
+    const bool compose = m_way == BatchWay::COMPOSED ||
+                         (m_way == BatchWay::CHEAPEST && m_glyphCount >= m_composeFrom);
+    // Composing can fail (no render texture, an atlas too small for the frame); quads cannot.
+    const int composedCalls = compose && !m_cells.empty() ? m_composer.draw(m_cells, m_targetClear, target) : -1;
+    if (composedCalls >= 0) {
+        drawCalls = composedCalls;
+        m_drawnQuads = composedCalls;
+        m_composed = true;
+    } else {
+        m_quads.clear();
+        if (!m_targetClear)
+            m_quads.noteTargetDrawn();
+        for (const BatchedCell& cell : m_cells)
+            m_quads.addCell(cell);
+        m_drawnQuads = m_quads.getQuadCount();
+        drawCalls = m_quads.draw(target);
     }
-    clear();
+    m_cells.clear();
+    m_glyphCount = 0;
     // Whatever was drawn now stays on the target, and the caller may draw there too.
     m_targetClear = false;
-    if (m_vertices.empty() || !m_font)
-        return 0;
-    sf::RenderStates states;
-    states.texture = &m_font->getTexture(m_characterSize);
-    target.draw(m_vertices.data(), m_vertices.size(), sf::Triangles, states);
-    return 1;
+    return drawCalls;
 }
 
-int CellBatch::getQuadCount() const { return m_quadCount; }
+int CellBatch::getDrawnQuadCount() const { return m_drawnQuads; }
+bool CellBatch::lastDrawComposed() const { return m_composed; }
 
 } // namespace mv

@@ -1,30 +1,48 @@
 #ifndef MORVANE_CELLBATCH_H
 #define MORVANE_CELLBATCH_H
 
-#include <morvane/display/GlyphCoverage.h>
+#include <morvane/display/BatchedCell.h>
+#include <morvane/display/CellComposer.h>
+#include <morvane/display/GlyphTable.h>
+#include <morvane/display/QuadBatch.h>
 
 #include <SFML/Graphics.hpp>
 
-#include <array>
-#include <cstdint>
 #include <vector>
 
 namespace mv {
 
-// Collects a frame's character cells into one triangle list over the font's glyph page, so that a
-// full screen costs one draw call instead of two per cell. The pixels match drawing each cell as
-// a black rectangle followed by a bold sf::Text, in call order.
-//
-// The black backgrounds are mostly not drawn at all. Over a target cleared to black, a background
-// changes only the pixels of glyphs drawn before it, and what it leaves there is black, just as if
-// those glyphs had never covered them. So each background instead cuts its area out of the earlier
-// glyph quads it lies over, and only where that cannot be done does it become a quad of its own.
+// How a batch puts its cells on the target.
+enum class BatchWay {
+    // Whichever costs less for the frame: quads, or on a software rasteriser composing once the
+    // frame holds enough glyphs.
+    CHEAPEST,
+    // A triangle list of glyph quads (QuadBatch).
+    QUADS,
+    // The cells composed in memory and shown as one textured quad (CellComposer).
+    COMPOSED,
+};
+
+// Collects a frame's character cells and draws them in one call. The pixels match drawing each
+// cell as a black rectangle followed by a bold sf::Text, in call order, whichever way is taken.
 class CellBatch {
 public:
+    // From this many glyphs in a frame on, composing costs less than quads under a software
+    // rasteriser, on 2 cores as on 15 (see morvane_draw_bench). A GPU draws quads for less.
+    static constexpr int COMPOSE_FROM_GLYPHS = 1000;
+    static constexpr int NEVER_COMPOSE = 2147483647;
+
     CellBatch();
 
-    // Reads the glyphs of printable ASCII once, which also settles the font's texture page.
+    // Reads the glyphs of every byte once, which also settles the font's texture page.
     void setFont(const sf::Font* font, unsigned int characterSize);
+    // The logical screen the cells are laid out on.
+    void setScreenSize(unsigned int width, unsigned int height);
+    void setWay(BatchWay way);
+    BatchWay getWay() const;
+    // How many glyphs a frame needs for CHEAPEST to compose it; NEVER_COMPOSE by default.
+    void setComposeFrom(int glyphs);
+    int getComposeFrom() const;
 
     // Background rectangle at (left, top) of the given size, then the character at (x, y).
     void addCell(float x, float y, char character, sf::Color color,
@@ -32,69 +50,31 @@ public:
 
     // Starts a frame on a target just cleared to black, forgetting any cells not drawn.
     void clear();
+    // Tells the batch that something else drew on the target since the clear, so that later
+    // cells are drawn over it as they would be one by one.
+    void noteTargetDrawn();
     bool isEmpty() const;
     // Draws everything collected and empties the batch; returns the number of draw calls issued.
-    // Until the next clear the target holds those cells, so later backgrounds are drawn whole.
+    // Until the next clear the target holds those cells, and later cells are drawn over them.
     int draw(sf::RenderTarget& target);
 
-    // Quads collected since the last draw or clear: glyph quads, or what the cuts left of them,
-    // and the backgrounds drawn as quads.
-    int getQuadCount() const;
-
-    // The screen the cells are drawn on: backgrounds wholly outside it, or over nothing drawn
-    // yet this frame, are left out.
-    void setScreenSize(unsigned int width, unsigned int height);
+    // Quads the last draw issued: glyph quads, what later backgrounds left of them, and
+    // backgrounds drawn as quads; or the one quad of a composed picture.
+    int getDrawnQuadCount() const;
+    // Whether the last draw composed its cells.
+    bool lastDrawComposed() const;
 
 private:
-    struct GlyphQuad {
-        sf::FloatRect bounds;
-        sf::FloatRect textureRect;
-        bool visible;
-        bool known;
-    };
-
-    // A quad to draw, in call order: a glyph (of which only its pieces may be left), or a
-    // background.
-    struct Quad {
-        sf::FloatRect area;
-        sf::FloatRect texture;
-        sf::Color color;
-        // WHOLE, NOTHING, or the first of the pieces left after cuts.
-        std::int32_t firstPiece;
-        std::int32_t pieceCount;
-    };
-
-    // A part of a glyph quad that no later background covers.
-    struct Piece {
-        sf::FloatRect area;
-        std::int32_t next;
-    };
-
-    static constexpr std::int32_t WHOLE = -1;
-    static constexpr std::int32_t NOTHING = -2;
-
-    const GlyphQuad& glyphFor(char character);
-    void addBackground(const sf::FloatRect& area);
-    // Takes the area out of the quad's pieces; false when that would leave it in too many pieces
-    // (the quad is then as it was, or cut only in part).
-    bool cut(Quad& quad, const sf::FloatRect& area);
-    void appendQuad(const sf::FloatRect& area, const sf::FloatRect& texture, sf::Color color);
-    // The part of the quad's texture under a part of its area.
-    static sf::FloatRect textureUnder(const Quad& quad, const sf::FloatRect& part);
-
-    const sf::Font* m_font;
-    unsigned int m_characterSize;
-    // Indexed by the character's byte, filled in on first use.
-    std::array<GlyphQuad, 256> m_glyphs;
-    sf::Vector2f m_whiteTexel;
-    std::vector<Quad> m_quads;
-    std::vector<Piece> m_pieces;
-    int m_quadCount;
-    // Whether the target holds only the black of its clear; if not, backgrounds are drawn whole.
+    GlyphTable m_glyphs;
+    std::vector<BatchedCell> m_cells;
+    int m_glyphCount;
+    BatchWay m_way;
+    int m_composeFrom;
+    QuadBatch m_quads;
+    CellComposer m_composer;
     bool m_targetClear;
-    std::vector<sf::Vertex> m_vertices;
-    GlyphCoverage m_coverage;
-    std::vector<std::uint32_t> m_overlapping;
+    int m_drawnQuads;
+    bool m_composed;
 };
 
 } // namespace mv

@@ -6,11 +6,14 @@
 #include <morvane/display/ScreenArea.h>
 #include <morvane/world/WorldManager.h>
 
+#include <SFML/OpenGL.hpp>
+
 #include <X11/Xlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace mv {
@@ -38,6 +41,17 @@ Display* connectToDisplayServer() {
     }
 }
 
+// Mesa's and others' renderers that run on the processor, by the name OpenGL gives them.
+bool isSoftwareRenderer(const char* renderer) {
+    if (!renderer)
+        return false;
+    const std::string name(renderer);
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"})
+        if (name.find(software) != std::string::npos)
+            return true;
+    return false;
+}
+
 // Titles are UTF-8, so that a game may name itself in any language.
 sf::String windowString(const std::string& text) { return sf::String::fromUtf8(text.begin(), text.end()); }
 
@@ -56,6 +70,7 @@ DisplayManager::DisplayManager()
       m_rows(WINDOW_ROWS),
       m_drawMode(BATCHED),
       m_batch(),
+      m_softwareRenderer(false),
       m_pendingDrawCalls(0),
       m_pendingQuads(0),
       m_lastDrawCalls(0),
@@ -117,6 +132,9 @@ int DisplayManager::startUp() {
         log.logMessage("DisplayManager::startUp(): Failed to load font.");
         return -1;
     }
+    m_softwareRenderer = m_window->setActive(true) &&
+                         isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    m_batch.setComposeFrom(m_softwareRenderer ? CellBatch::COMPOSE_FROM_GLYPHS : CellBatch::NEVER_COMPOSE);
     const unsigned int size = getCharacterSize();
     m_batch.setFont(&m_font, size);
     m_batch.setScreenSize(static_cast<unsigned int>(m_widthPixels), static_cast<unsigned int>(m_heightPixels));
@@ -156,6 +174,7 @@ int DisplayManager::drawChar(Vec2 worldPosition, char character, int color) {
         m_batch.addCell(x, y, character, toScreenColor(color), backgroundLeft, backgroundTop, width, height);
         return 0;
     }
+    m_batch.noteTargetDrawn();
     m_background.setPosition(backgroundLeft, backgroundTop);
     m_window->draw(m_background);
     m_text.setString(sf::String(std::string(1, character)));
@@ -183,8 +202,8 @@ const std::string& DisplayManager::getWindowTitle() const { return m_windowTitle
 void DisplayManager::flushCells() {
     if (!m_window)
         return;
-    m_pendingQuads += m_batch.getQuadCount();
     m_pendingDrawCalls += m_batch.draw(*m_window);
+    m_pendingQuads += m_batch.getDrawnQuadCount();
 }
 
 void DisplayManager::presentFrame() {
@@ -219,7 +238,8 @@ int DisplayManager::getWidthPixels() const { return m_widthPixels; }
 int DisplayManager::getHeightPixels() const { return m_heightPixels; }
 sf::RenderWindow* DisplayManager::getWindow() const { return m_window.get(); }
 void DisplayManager::setDrawMode(DrawMode mode) {
-    flushCells();
+    if (!m_batch.isEmpty())
+        flushCells();
     m_drawMode = mode;
 }
 void DisplayManager::setCellRecorder(std::vector<DrawnCell>* recorder) { m_recorder = recorder; }
@@ -230,6 +250,13 @@ bool DisplayManager::hasFont() const { return m_fontLoaded; }
 void DisplayManager::setFullscreen(bool fullscreen) { m_fullscreen = fullscreen; }
 bool DisplayManager::isFullscreen() const { return m_fullscreen; }
 DrawMode DisplayManager::getDrawMode() const { return m_drawMode; }
+void DisplayManager::setBatchWay(BatchWay way) {
+    if (!m_batch.isEmpty())
+        flushCells();
+    m_batch.setWay(way);
+}
+BatchWay DisplayManager::getBatchWay() const { return m_batch.getWay(); }
+bool DisplayManager::rendersInSoftware() const { return m_softwareRenderer; }
 int DisplayManager::getDrawCallCount() const { return m_lastDrawCalls; }
 int DisplayManager::getQuadCount() const { return m_lastQuads; }
 

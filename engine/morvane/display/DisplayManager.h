@@ -68,6 +68,12 @@ public:
 
     void setDrawMode(DrawMode mode);
     DrawMode getDrawMode() const;
+    // How BATCHED frames reach the screen: the cheaper way for each frame unless one is asked for.
+    void setBatchWay(BatchWay way);
+    BatchWay getBatchWay() const;
+    // Whether the window's OpenGL renders on the processor (Mesa's llvmpipe, say), where a
+    // crowded frame is cheaper composed than drawn as quads.
+    bool rendersInSoftware() const;
     // Draw calls issued for the last frame shown.
     int getDrawCallCount() const;
     // Quads collected for the last frame shown (BATCHED only).
@@ -107,6 +113,7 @@ private:
     int m_rows;
     DrawMode m_drawMode;
     CellBatch m_batch;
+    bool m_softwareRenderer;
     int m_pendingDrawCalls;
     int m_pendingQuads;
     int m_lastDrawCalls;
