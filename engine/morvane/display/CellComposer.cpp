@@ -1,8 +1,6 @@
 #include <morvane/display/CellComposer.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cmath>
 #include <cstdint>
 
@@ -37,8 +35,6 @@ void CellComposer::setScreenSize(unsigned int width, unsigned int height) {
     m_canvas.setSize(width, height);
     m_picture.reset();
 }
-
-const CellCanvas& CellComposer::getCanvas() const { return m_canvas; }
 
 bool CellComposer::place(const BatchedCell& cell, Placement& placement) {
     placement.entry = -1;

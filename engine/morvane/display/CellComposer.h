@@ -32,8 +32,6 @@ public:
     // texture, or more different glyphs than the atlas holds), having drawn nothing.
     int draw(const std::vector<BatchedCell>& cells, bool targetClear, sf::RenderTarget& target);
 
-    const CellCanvas& getCanvas() const;
-
 private:
     struct Placement {
         int entry;
