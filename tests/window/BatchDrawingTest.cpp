@@ -313,3 +313,37 @@ TEST_F(BatchDrawingTest, AFrameOfMoreGlyphsThanTheAtlasHoldsFallsBackToQuads) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BatchDrawingTest, InASmallerWindowAComposedFrameLightsThePixelsQuadsDo) {
+    // Where the picture is shown scaled down, quads are rasterised at the window's size and a
+    // composed picture is smoothed down to it, so their edges differ; but no pixel may be lit
+    // one way and dark the other.
+    sf::RenderWindow& window = *display().getWindow();
+    window.setSize(sf::Vector2u(1344, 756));
+    display().fitViewToWindow();
+    std::vector<Cell> screen;
+    for (int i = 0; i < COLUMNS * ROWS; ++i)
+        screen.push_back(Cell{mv::Vec2(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS)),
+                              static_cast<char>(33 + i % 94), 1 + i % 7});
+    const sf::Image quads = render(screen, mv::BATCHED, mv::BatchWay::QUADS);
+    const sf::Image composed = render(screen, mv::BATCHED, mv::BatchWay::COMPOSED);
+    EXPECT_EQ(display().getQuadCount(), 1);
+    ASSERT_EQ(quads.getSize(), sf::Vector2u(1344, 756));
+    ASSERT_EQ(composed.getSize(), quads.getSize());
+    long lit = 0;
+    long opposite = 0;
+    auto brightness = [](sf::Color c) { return std::max({c.r, c.g, c.b}); };
+    for (unsigned int y = 0; y < 756; ++y)
+        for (unsigned int x = 0; x < 1344; ++x) {
+            const int a = brightness(quads.getPixel(x, y));
+            const int b = brightness(composed.getPixel(x, y));
+            lit += a > 160;
+            opposite += (a > 160 && b < 32) || (b > 160 && a < 32);
+        }
+    EXPECT_GT(lit, 1344L * 756 / 10);
+    EXPECT_EQ(opposite, 0);
+}
+
+} // namespace
