@@ -12,6 +12,7 @@
 #include <morvane/display/CellBatch.h>
 #include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
+#include <morvane/display/QuadVertices.h>
 #include <morvane/world/WorldManager.h>
 
 #include <SFML/Graphics.hpp>
@@ -200,18 +201,6 @@ void benchmarkDrawing(int frames) {
     for (int code = 33; code < 127; ++code)
         glyphs[static_cast<std::size_t>(code)] = font.getGlyph(static_cast<sf::Uint32>(code), size, true);
     std::vector<sf::Vertex> vertices;
-    auto appendQuad = [&vertices](sf::FloatRect area, sf::Color color, sf::FloatRect texture) {
-        const float right = area.left + area.width;
-        const float bottom = area.top + area.height;
-        const float u2 = texture.left + texture.width;
-        const float v2 = texture.top + texture.height;
-        vertices.emplace_back(sf::Vector2f(area.left, area.top), color, sf::Vector2f(texture.left, texture.top));
-        vertices.emplace_back(sf::Vector2f(right, area.top), color, sf::Vector2f(u2, texture.top));
-        vertices.emplace_back(sf::Vector2f(area.left, bottom), color, sf::Vector2f(texture.left, v2));
-        vertices.emplace_back(sf::Vector2f(area.left, bottom), color, sf::Vector2f(texture.left, v2));
-        vertices.emplace_back(sf::Vector2f(right, area.top), color, sf::Vector2f(u2, texture.top));
-        vertices.emplace_back(sf::Vector2f(right, bottom), color, sf::Vector2f(u2, v2));
-    };
     // The white texel the background quads sample when they share the glyph page's texture.
     const sf::FloatRect whiteTexel(1, 1, 0, 0);
     enum class GlyphQuads { GLYPH_SIZED, CELL_SIZED };
@@ -221,7 +210,7 @@ void benchmarkDrawing(int frames) {
             const float x = width * cell.position.getX();
             const float y = height * cell.position.getY();
             const sf::FloatRect background(x - width / 10, y + height / 5, width, height);
-            appendQuad(background, sf::Color::Black, whiteTexel);
+            mv::appendQuadVertices(vertices, background, whiteTexel, sf::Color::Black);
             const sf::Glyph& glyph = glyphs[static_cast<unsigned char>(cell.character) & 127];
             const sf::FloatRect& bounds = glyph.bounds;
             const sf::FloatRect page(glyph.textureRect);
@@ -229,8 +218,9 @@ void benchmarkDrawing(int frames) {
                 ? sf::FloatRect(x, y, width, height)
                 : sf::FloatRect(x + bounds.left - 1, y + static_cast<float>(size) + bounds.top - 1, bounds.width + 2,
                                 bounds.height + 2);
-            appendQuad(glyphArea, mv::toScreenColor(cell.color),
-                       sf::FloatRect(page.left - 1, page.top - 1, page.width + 2, page.height + 2));
+            mv::appendQuadVertices(vertices, glyphArea,
+                                   sf::FloatRect(page.left - 1, page.top - 1, page.width + 2, page.height + 2),
+                                   mv::toScreenColor(cell.color));
         }
         sf::RenderStates states;
         states.texture = texture;

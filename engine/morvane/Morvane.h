@@ -47,6 +47,7 @@
 #include <morvane/display/GlyphCoverage.h>
 #include <morvane/display/GlyphTable.h>
 #include <morvane/display/QuadBatch.h>
+#include <morvane/display/QuadVertices.h>
 #include <morvane/display/ViewLocation.h>
 #include <morvane/display/ViewObject.h>
 

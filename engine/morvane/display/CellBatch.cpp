@@ -11,8 +11,7 @@ CellBatch::CellBatch()
       m_quads(),
       m_composer(),
       m_targetClear(true),
-      m_drawnQuads(0),
-      m_composed(false) {}
+      m_drawnQuads(0) {}
 
 void CellBatch::setFont(const sf::Font* font, unsigned int characterSize) {
     m_glyphs.setFont(font, characterSize);
@@ -56,7 +55,6 @@ bool CellBatch::isEmpty() const { return m_cells.empty(); }
 
 int CellBatch::draw(sf::RenderTarget& target) {
     m_drawnQuads = 0;
-    m_composed = false;
     int drawCalls = 0;
     const bool compose = m_way == BatchWay::COMPOSED ||
                          (m_way == BatchWay::CHEAPEST && m_glyphCount >= m_composeFrom);
@@ -65,7 +63,6 @@ int CellBatch::draw(sf::RenderTarget& target) {
     if (composedCalls >= 0) {
         drawCalls = composedCalls;
         m_drawnQuads = composedCalls;
-        m_composed = true;
     } else {
         m_quads.clear();
         if (!m_targetClear)
@@ -83,6 +80,5 @@ int CellBatch::draw(sf::RenderTarget& target) {
 }
 
 int CellBatch::getDrawnQuadCount() const { return m_drawnQuads; }
-bool CellBatch::lastDrawComposed() const { return m_composed; }
 
 } // namespace mv

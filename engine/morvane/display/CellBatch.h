@@ -61,8 +61,6 @@ public:
     // Quads the last draw issued: glyph quads, what later backgrounds left of them, and
     // backgrounds drawn as quads; or the one quad of a composed picture.
     int getDrawnQuadCount() const;
-    // Whether the last draw composed its cells.
-    bool lastDrawComposed() const;
 
 private:
     GlyphTable m_glyphs;
@@ -74,7 +72,6 @@ private:
     CellComposer m_composer;
     bool m_targetClear;
     int m_drawnQuads;
-    bool m_composed;
 };
 
 } // namespace mv

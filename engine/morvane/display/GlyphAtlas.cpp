@@ -1,5 +1,7 @@
 #include <morvane/display/GlyphAtlas.h>
 
+#include <morvane/display/QuadVertices.h>
+
 #include <SFML/OpenGL.hpp>
 
 #include <algorithm>
@@ -17,7 +19,6 @@ GlyphAtlas::GlyphAtlas()
       m_vertices(),
       m_texture(),
       m_textureFailed(false),
-      m_coverage(),
       m_readBuffer(),
       m_ink() {}
 
@@ -37,7 +38,6 @@ void GlyphAtlas::setSlotSize(sf::Vector2f largestQuad) {
     m_entries.reserve(static_cast<std::size_t>(m_capacity));
     m_vertices.reserve(6 * static_cast<std::size_t>(m_capacity));
     m_readBuffer.reserve(4 * static_cast<std::size_t>(SIZE) * SIZE);
-    m_coverage.assign(static_cast<std::size_t>(SIZE) * SIZE, 0);
     m_ink.reserve(static_cast<std::size_t>(m_capacity) * static_cast<std::size_t>(m_slotSize.x * m_slotSize.y));
     clear();
 }
@@ -87,15 +87,9 @@ int GlyphAtlas::find(char character, float fractionX, float fractionY, const sf:
 
     // The quad starts the same fraction of a pixel into its slot as into the pixel it covers on
     // the screen, so that the rasteriser gives it the same pixels and smoothing.
-    const float x = static_cast<float>(left) + fractionX;
-    const float y = static_cast<float>(top) + fractionY;
-    const sf::Vector2f corners[4] = {{x, y}, {x + area.width, y}, {x, y + area.height},
-                                     {x + area.width, y + area.height}};
-    const float u2 = texture.left + texture.width;
-    const float v2 = texture.top + texture.height;
-    const sf::Vector2f texels[4] = {{texture.left, texture.top}, {u2, texture.top}, {texture.left, v2}, {u2, v2}};
-    for (int corner : {0, 1, 2, 2, 1, 3})
-        m_vertices.emplace_back(corners[corner], sf::Color::White, texels[corner]);
+    const sf::FloatRect placed(static_cast<float>(left) + fractionX, static_cast<float>(top) + fractionY, area.width,
+                               area.height);
+    appendQuadVertices(m_vertices, placed, texture, sf::Color::White);
     return index;
 }
 
@@ -144,46 +138,35 @@ bool GlyphAtlas::readBack(int firstEntry) {
     // SIZE - 1 - r.
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, SIZE - bottom, SIZE, rows, GL_RGBA, GL_UNSIGNED_BYTE, m_readBuffer.data());
-    for (int row = 0; row < rows; ++row) {
-        const std::uint8_t* source = &m_readBuffer[4 * static_cast<std::size_t>(SIZE) * static_cast<std::size_t>(rows - 1 - row)];
-        std::uint8_t* line = &m_coverage[static_cast<std::size_t>(SIZE) * static_cast<std::size_t>(top + row)];
-        for (int x = 0; x < SIZE; ++x)
-            line[x] = source[4 * x];
-    }
+    // The glyph is white, so its red channel is its ink.
+    auto inkAt = [&](int x, int y) {
+        return m_readBuffer[4 * (static_cast<std::size_t>(SIZE) * static_cast<std::size_t>(bottom - 1 - y) +
+                                 static_cast<std::size_t>(x))];
+    };
     for (std::size_t index = static_cast<std::size_t>(firstEntry); index < m_entries.size(); ++index) {
         Entry& entry = m_entries[index];
         int left = m_slotSize.x, right = 0, inkTop = m_slotSize.y, inkBottom = 0;
-        for (int y = 0; y < m_slotSize.y; ++y) {
-            const std::uint8_t* line = &m_coverage[static_cast<std::size_t>(SIZE) * static_cast<std::size_t>(entry.top + y) +
-                                                   static_cast<std::size_t>(entry.left)];
+        for (int y = 0; y < m_slotSize.y; ++y)
             for (int x = 0; x < m_slotSize.x; ++x)
-                if (line[x]) {
+                if (inkAt(entry.left + x, entry.top + y)) {
                     left = std::min(left, x);
                     right = std::max(right, x + 1);
                     inkTop = std::min(inkTop, y);
                     inkBottom = std::max(inkBottom, y + 1);
                 }
-        }
         entry.inkLeft = left;
         entry.inkTop = inkTop;
         entry.inkWidth = std::max(0, right - left);
         entry.inkHeight = std::max(0, inkBottom - inkTop);
         entry.inkOffset = m_ink.size();
-        for (int y = 0; y < entry.inkHeight; ++y) {
-            const std::uint8_t* line = &m_coverage[static_cast<std::size_t>(SIZE) *
-                                                       static_cast<std::size_t>(entry.top + entry.inkTop + y) +
-                                                   static_cast<std::size_t>(entry.left + entry.inkLeft)];
-            m_ink.insert(m_ink.end(), line, line + entry.inkWidth);
-        }
+        for (int y = 0; y < entry.inkHeight; ++y)
+            for (int x = 0; x < entry.inkWidth; ++x)
+                m_ink.push_back(inkAt(entry.left + entry.inkLeft + x, entry.top + entry.inkTop + y));
     }
     return true;
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::getEntry(int index) const { return m_entries[static_cast<std::size_t>(index)]; }
-
-const std::uint8_t* GlyphAtlas::getCoverage() const { return m_coverage.data(); }
-
-int GlyphAtlas::getStride() const { return SIZE; }
 
 const std::uint8_t* GlyphAtlas::getInk() const { return m_ink.data(); }
 

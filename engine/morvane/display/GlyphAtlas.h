@@ -17,7 +17,7 @@ namespace mv {
 class GlyphAtlas {
 public:
     // Where a glyph's slot lies in the atlas, and the box around its ink there, whose coverage
-    // is also kept packed (inkWidth bytes a row) from getInk() + inkOffset.
+    // is kept (inkWidth bytes a row) from getInk() + inkOffset.
     struct Entry {
         int left;
         int top;
@@ -47,10 +47,8 @@ public:
     int drawQueued(const sf::Texture& page);
 
     const Entry& getEntry(int index) const;
-    // One byte a pixel, the red channel of the glyph drawn in white: its ink over black.
-    const std::uint8_t* getCoverage() const;
-    int getStride() const;
-    // Every entry's ink box, packed close so that composing reads it from the cache.
+    // Every entry's ink box, one byte a pixel: the glyph drawn in white over black, packed close
+    // so that composing reads it from the cache.
     const std::uint8_t* getInk() const;
 
 private:
@@ -74,7 +72,6 @@ private:
     std::vector<sf::Vertex> m_vertices;
     std::unique_ptr<sf::RenderTexture> m_texture;
     bool m_textureFailed;
-    std::vector<std::uint8_t> m_coverage;
     std::vector<std::uint8_t> m_readBuffer;
     std::vector<std::uint8_t> m_ink;
 };

@@ -1,5 +1,7 @@
 #include <morvane/display/QuadBatch.h>
 
+#include <morvane/display/QuadVertices.h>
+
 #include <algorithm>
 
 namespace mv {
@@ -25,19 +27,6 @@ QuadBatch::QuadBatch()
 void QuadBatch::setPage(const sf::Texture* page) { m_page = page; }
 
 void QuadBatch::setScreenSize(unsigned int width, unsigned int height) { m_coverage.setScreenSize(width, height); }
-
-void QuadBatch::appendQuad(const sf::FloatRect& area, const sf::FloatRect& texture, sf::Color color) {
-    const float right = area.left + area.width;
-    const float bottom = area.top + area.height;
-    const float u2 = texture.left + texture.width;
-    const float v2 = texture.top + texture.height;
-    m_vertices.emplace_back(sf::Vector2f(area.left, area.top), color, sf::Vector2f(texture.left, texture.top));
-    m_vertices.emplace_back(sf::Vector2f(right, area.top), color, sf::Vector2f(u2, texture.top));
-    m_vertices.emplace_back(sf::Vector2f(area.left, bottom), color, sf::Vector2f(texture.left, v2));
-    m_vertices.emplace_back(sf::Vector2f(area.left, bottom), color, sf::Vector2f(texture.left, v2));
-    m_vertices.emplace_back(sf::Vector2f(right, area.top), color, sf::Vector2f(u2, texture.top));
-    m_vertices.emplace_back(sf::Vector2f(right, bottom), color, sf::Vector2f(u2, v2));
-}
 
 sf::FloatRect QuadBatch::textureUnder(const Quad& quad, const sf::FloatRect& part) {
     const float scaleX = quad.texture.width / quad.area.width;
@@ -158,12 +147,12 @@ int QuadBatch::draw(sf::RenderTarget& target) {
     m_vertices.clear();
     for (const Quad& quad : m_quads) {
         if (quad.firstPiece == WHOLE) {
-            appendQuad(quad.area, quad.texture, quad.color);
+            appendQuadVertices(m_vertices, quad.area, quad.texture, quad.color);
             continue;
         }
         for (std::int32_t at = quad.firstPiece; at != NOTHING; at = m_pieces[static_cast<std::size_t>(at)].next) {
             const sf::FloatRect& piece = m_pieces[static_cast<std::size_t>(at)].area;
-            appendQuad(piece, textureUnder(quad, piece), quad.color);
+            appendQuadVertices(m_vertices, piece, textureUnder(quad, piece), quad.color);
         }
     }
     clear();

@@ -72,7 +72,6 @@ private:
     // Takes the area out of the quad's pieces; false when that would leave it in too many pieces
     // (the quad is then as it was, or cut only in part).
     bool cut(Quad& quad, const sf::FloatRect& area);
-    void appendQuad(const sf::FloatRect& area, const sf::FloatRect& texture, sf::Color color);
     // The part of the quad's texture under a part of its area.
     static sf::FloatRect textureUnder(const Quad& quad, const sf::FloatRect& part);
 
