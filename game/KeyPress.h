@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_KEYPRESS_H
 #define SHARKGAME_KEYPRESS_H
 
-#include <morvane/world/Keyboard.h>
+#include <morvane/core/Keyboard.h>
 
 namespace mv {
 class Event;

@@ -26,9 +26,9 @@
 #include <morvane/world/EventOut.h>
 #include <morvane/world/EventStep.h>
 #include <morvane/world/EventView.h>
-#include <morvane/world/Keyboard.h>
+#include <morvane/core/Keyboard.h>
 #include <morvane/world/ListScan.h>
-#include <morvane/world/Mouse.h>
+#include <morvane/core/Mouse.h>
 #include <morvane/world/Object.h>
 #include <morvane/world/ObjectArray.h>
 #include <morvane/world/ObjectTable.h>

@@ -2,7 +2,7 @@
 #define SHARKGAME_TESTS_GAMEDRIVER_H
 
 #include <morvane/core/Vec2.h>
-#include <morvane/world/Keyboard.h>
+#include <morvane/core/Keyboard.h>
 
 #include <functional>
 #include <string>

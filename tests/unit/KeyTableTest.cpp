@@ -1,7 +1,7 @@
 #include <morvane/core/LogManager.h>
 #include <morvane/input/InputManager.h>
 #include <morvane/input/KeyTable.h>
-#include <morvane/world/Keyboard.h>
+#include <morvane/core/Keyboard.h>
 
 #include "EventRecorder.h"
 #include "TestFiles.h"

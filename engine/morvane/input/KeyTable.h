@@ -1,7 +1,7 @@
 #ifndef MORVANE_KEYTABLE_H
 #define MORVANE_KEYTABLE_H
 
-#include <morvane/world/Keyboard.h>
+#include <morvane/core/Keyboard.h>
 
 #include <SFML/Window/Keyboard.hpp>
 

@@ -2,7 +2,7 @@
 #define MORVANE_EVENTKEYBOARD_H
 
 #include <morvane/world/Event.h>
-#include <morvane/world/Keyboard.h>
+#include <morvane/core/Keyboard.h>
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 
 #include <morvane/core/Vec2.h>
 #include <morvane/world/Event.h>
-#include <morvane/world/Mouse.h>
+#include <morvane/core/Mouse.h>
 
 namespace mv {
 

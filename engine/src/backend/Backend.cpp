@@ -1,0 +1,8 @@
+#include "backend/Backend.h"
+
+namespace mv {
+
+Backend::~Backend() = default;
+AudioDevice::~AudioDevice() = default;
+
+} // namespace mv
