@@ -19,10 +19,9 @@
 
 namespace {
 
-const std::string FILE_NAME = "fuzzed-spr.txt";
-const std::string FILE_NOTE = " (file: " + FILE_NAME + ")";
 const std::string LOADER = "ResourceManager::loadSprite - ";
 const std::string DRAWING = "Frame::draw - ";
+const std::string COLOUR_LINE = LOADER + "Unrecognized color: ";
 
 std::vector<mv::DrawnCell> cells;
 
@@ -32,10 +31,6 @@ std::vector<mv::DrawnCell> cells;
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 // A frame draws its text row by row, as far as the text goes and no further than its area.
 void checkFrameDrawing(const mv::Frame& frame, int color) {
@@ -63,19 +58,21 @@ void checkAnimation(mv::Sprite& sprite) {
     }
 }
 
-// One line a message, within the length limit, no raw control byte, and every problem the
-// reader found names the file.
+// One line a message, within the length limit, every line the reader's or the drawing's own, and
+// the colour line, the one line that quotes the file, with no raw control byte.
 void checkLog() {
     std::ifstream log(mv::LOG_FILE, std::ios::binary);
     std::string line;
     while (std::getline(log, line)) {
         if (line.size() > static_cast<std::size_t>(mv::LogManager::MAX_MESSAGE_LENGTH))
             fail("a log line of " + std::to_string(line.size()) + " characters");
+        if (!startsWith(line, LOADER) && !startsWith(line, DRAWING))
+            fail("a log line that is not the reader's: " + line.substr(0, 80));
+        if (!startsWith(line, COLOUR_LINE))
+            continue;
         for (const char byte : line)
             if (static_cast<unsigned char>(byte) < 0x20 || byte == '\x7f')
-                fail("a raw control byte in the log: " + line.substr(0, 80));
-        if (startsWith(line, LOADER) ? !endsWith(line, FILE_NOTE) : !startsWith(line, DRAWING))
-            fail("a log line that is not the reader's or names no file: " + line.substr(0, 80));
+                fail("a raw control byte in the colour line: " + line.substr(0, 80));
     }
 }
 
@@ -97,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("cannot write " + mv::LOG_FILE);
 
     std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
-    std::unique_ptr<mv::Sprite> sprite = mv::readSpriteFile(file, FILE_NAME);
+    std::unique_ptr<mv::Sprite> sprite = mv::readSpriteFile(file);
     if (sprite) {
         if (sprite->getFrameCount() < 0)
             fail("a negative frame count");

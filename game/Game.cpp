@@ -3,6 +3,7 @@
 #include "GameStart.h"
 #include "Star.h"
 
+#include <morvane/core/LogManager.h>
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/world/WorldManager.h>
 
@@ -57,7 +58,8 @@ constexpr int OPENING_STARS = 16;
 
 int loadAssets(const std::string& directory) {
     mv::ResourceManager& resources = mv::ResourceManager::getInstance();
-    // A file that fails to load is logged by the ResourceManager; the game goes on without it.
+    // The ResourceManager logs what went wrong inside a file; the line here says which file it
+    // was. The game goes on without it.
     int failed = 0;
     for (const Asset& asset : MANIFEST) {
         const std::string file = directory + asset.file;
@@ -67,7 +69,10 @@ int loadAssets(const std::string& directory) {
             case Asset::SOUND: result = resources.loadSound(file, asset.label); break;
             case Asset::MUSIC: result = resources.loadMusic(file, asset.label); break;
         }
-        failed += result != 0;
+        if (result != 0) {
+            mv::LogManager::getInstance().logMessage("loadAssets(): Failed to load %s", file.c_str());
+            ++failed;
+        }
     }
     return failed;
 }

@@ -57,54 +57,27 @@ TEST_F(LogManagerTest, LongMessagesAreCutAt1023Characters) {
     EXPECT_EQ(logLines().size(), 2u);
 }
 
-// Messages quote file content; whatever bytes it holds, the log shows them as visible text, one
-// message a line, and leaves printable text and UTF-8 characters as they are.
-TEST_F(LogManagerTest, ControlBytesAndNonUtf8BytesAreShownAsEscapes) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"\x1b[2J\x1b[31mred", "\\x1b[2J\\x1b[31mred"},
-        {"bell\a and backspace\b", "bell\\x07 and backspace\\x08"},
-        {"two\nlines", "two\\nlines"},
-        {"ends in two newlines\n\n", "ends in two newlines\\n"},
-        {"cr\r and tab\t", "cr\\r and tab\\t"},
-        {"delete\x7f", "delete\\x7f"},
-        {"not UTF-8 \xff\xfe\x80", "not UTF-8 \\xff\\xfe\\x80"},
-        {"C1 control \xc2\x9b" "31m", "C1 control \\xc2\\x9b31m"},
-        {"overlong \xc0\xaf and surrogate \xed\xa0\x80", "overlong \\xc0\\xaf and surrogate \\xed\\xa0\\x80"},
-        {"cut short \xe2\x98", "cut short \\xe2\\x98"},
-        {"gr\xc3\xbcn \xe2\x98\x83 \xf0\x9f\xa6\x88 \xc2\xa0", "gr\xc3\xbcn \xe2\x98\x83 \xf0\x9f\xa6\x88 \xc2\xa0"},
-        {"C:\\sprites\\x1b is text", "C:\\sprites\\x1b is text"},
-    };
-    for (const auto& c : cases)
-        log.logMessage("%s", c.first.c_str());
-    log.logMessage("nul %c inside", '\0');
-
-    std::vector<std::string> expected;
-    for (const auto& c : cases)
-        expected.push_back(c.second);
-    expected.push_back("nul \\x00 inside");
-    EXPECT_EQ(logLines(), expected);
+// The program's own text is written as it was given: a newline inside it starts a second line,
+// and other bytes pass through untouched.
+TEST_F(LogManagerTest, TheProgramsOwnTextIsWrittenAsGiven) {
+    log.logMessage("a\nb");
+    log.logMessage("tab\there, bell\a, \xff and gr\xc3\xbcn");
+    log.logMessage("ends in two newlines\n\n");
+    EXPECT_EQ(fileText(), "a\nb\ntab\there, bell\a, \xff and gr\xc3\xbcn\nends in two newlines\n\n");
 }
 
-// The line keeps its limit of 1023 characters after the escapes, and a cut never splits an escape
-// or a character.
-TEST_F(LogManagerTest, EscapedTextIsCutBeforeTheEscapeThatWouldPassTheLimit) {
-    const std::string escapes(10, '\x1b');
-    const std::string e_acute = "\xc3\xa9";
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {std::string(1000, 'x') + escapes, std::string(1000, 'x') + "\\x1b\\x1b\\x1b\\x1b\\x1b"},
-        {std::string(1021, 'x') + e_acute, std::string(1021, 'x') + e_acute},
-        {std::string(1022, 'x') + e_acute, std::string(1022, 'x')},
-        {std::string(1021, 'x') + "\n\n", std::string(1021, 'x') + "\\n"},
-        {std::string(1022, 'x') + "\t", std::string(1022, 'x')},
-    };
-    for (const auto& c : cases) {
-        const int written = log.logMessage("%s", c.first.c_str());
-        EXPECT_EQ(written, static_cast<int>(c.second.size()) + 1);
-    }
-    std::vector<std::string> expected;
-    for (const auto& c : cases)
-        expected.push_back(c.second);
-    EXPECT_EQ(logLines(), expected);
+// A NUL formatted into the text ends it, as printing it through "%s" would.
+TEST_F(LogManagerTest, ANulByteEndsTheText) {
+    EXPECT_EQ(log.logMessage("before %c after", '\0'), 8);
+    EXPECT_EQ(logLines(), std::vector<std::string>{"before "});
+}
+
+// The cut comes before the newline is added, so a long text with newlines inside still gives at
+// most 1024 characters in all.
+TEST_F(LogManagerTest, TheCutCountsNewlinesInsideTheText) {
+    const std::string text = std::string(500, 'x') + "\n" + std::string(1000, 'y');
+    EXPECT_EQ(log.logMessage("%s", text.c_str()), 1024);
+    EXPECT_EQ(logLines(), (std::vector<std::string>{std::string(500, 'x'), std::string(522, 'y')}));
 }
 
 TEST_F(LogManagerTest, StartingTwiceKeepsTheFileAndShuttingDownTwiceIsHarmless) {

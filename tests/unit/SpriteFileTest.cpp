@@ -24,9 +24,7 @@ const std::string LOAD = "ResourceManager::loadSprite - ";
 const std::string FILE_NAME = "probe-spr.txt";
 const std::string LABEL = "probe";
 const std::string LOADED = LOAD + "Successfully loaded sprite: " + FILE_NAME + " with label: " + LABEL;
-// Every problem found inside a file names the file after the message's own words.
-const std::string IN_FILE = " (file: " + FILE_NAME + ")";
-std::string problem(const std::string& text) { return LOAD + text + IN_FILE; }
+std::string problem(const std::string& text) { return LOAD + text; }
 
 const std::string NO_COLOR = problem("No color specified. Using default BLACK.");
 
@@ -100,7 +98,8 @@ std::vector<SpriteFileCase> spriteFileCases() {
         loads("CorrectlySpelledCustom", spriteText(2, 3, 2, 4, "custom", TWO_FRAMES), {unrecognized("custom")}, 3, 2, 4,
               mv::BLACK, {"abcdef", "ghijkl"}),
         loads("Cutom", spriteText(2, 3, 2, 4, "cutom", TWO_FRAMES), {}, 3, 2, 4, mv::CUSTOM, {"abcdef", "ghijkl"}),
-        // Bytes quoted from the file reach the log as visible escapes, never raw.
+        // Bytes quoted from the file reach the log as visible escapes, never raw; the rest of the
+        // line keeps its own words.
         loads("ColourLineWithControlBytes", spriteText(1, 3, 1, 1, "\x1b[31mred\a", {"abc"}),
               {unrecognized("\\x1b[31mred\\x07")}, 3, 1, 1, mv::BLACK, {"abc"}),
         loads("ColourLineWithNulAndNonUtf8Bytes", spriteText(1, 3, 1, 1, "red\0blue\xff"s, {"abc"}),
@@ -172,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(Files, SpriteFileTest, testing::ValuesIn(spriteFileCase
                          [](const testing::TestParamInfo<SpriteFileCase>& info) { return std::string(info.param.name); });
 
 // A colour line too long for one log line is shortened, and marked, so that the line still ends
-// with the file's name; one that fits is quoted whole.
-TEST(SpriteFileColourTest, LongColourLinesAreShortenedBeforeTheFileName) {
+// with the message's own words; one that fits is quoted whole.
+TEST(SpriteFileColourTest, LongColourLinesAreShortenedBeforeTheMessageEnds) {
     ASSERT_EQ(mv::LogManager::getInstance().startUp(), 0);
     const std::string before = LOAD + "Unrecognized color: ";
-    const std::string after = ". Using default BLACK." + IN_FILE;
+    const std::string after = ". Using default BLACK.";
     const std::size_t room = mv::LogManager::MAX_MESSAGE_LENGTH - before.size() - after.size();
     struct LongLine {
         std::string colourLine;
@@ -307,8 +306,7 @@ TEST_P(HostileSpriteFileTest, NeitherLoadingNorDrawingGoesWrong) {
             EXPECT_LE(animation.getIndex(), std::max(sprite->getFrameCount() - 1, 0));
         }
     }
-    // Every line is the loader's or the drawing's own, shows no raw control byte from the file,
-    // and a problem the loader found names the file.
+    // Every line is the loader's or the drawing's own and shows no raw control byte from the file.
     for (const std::string& line : logLines()) {
         const bool loader = line.rfind(LOAD, 0) == 0;
         EXPECT_TRUE(loader || line.rfind("Frame::draw - ", 0) == 0) << line.substr(0, 120);
@@ -317,9 +315,6 @@ TEST_P(HostileSpriteFileTest, NeitherLoadingNorDrawingGoesWrong) {
             return static_cast<unsigned char>(byte) < 0x20 || byte == '\x7f';
         });
         EXPECT_EQ(control, line.end()) << "raw control byte at " << (control - line.begin());
-        if (loader && line != LOADED) {
-            EXPECT_EQ(line.substr(line.size() - std::min(line.size(), IN_FILE.size())), IN_FILE) << line.substr(0, 120);
-        }
     }
 }
 

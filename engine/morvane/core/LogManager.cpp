@@ -1,11 +1,9 @@
 #include <morvane/core/LogManager.h>
 
 #include <morvane/core/Constants.h>
-#include <morvane/core/VisibleText.h>
 
-#include <algorithm>
 #include <cstdarg>
-#include <string>
+#include <cstring>
 
 namespace mv {
 
@@ -39,28 +37,23 @@ int LogManager::logMessage(const char* format, ...) {
     if (!m_file)
         return -1;
 
-    char text[MAX_MESSAGE_LENGTH + 1];
+    // Room for the longest text, the newline that may be added and the terminating NUL.
+    char text[MAX_MESSAGE_LENGTH + 2];
     std::va_list arguments;
     va_start(arguments, format);
-    const int formatted = std::vsnprintf(text, sizeof text, format, arguments);
+    const int formatted = std::vsnprintf(text, MAX_MESSAGE_LENGTH + 1, format, arguments);
     va_end(arguments);
-    // The formatted length, not strlen: a NUL byte formatted into the text is shown, not an end.
-    std::size_t length = formatted < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(formatted), MAX_MESSAGE_LENGTH);
-    // A message may end in the newline that ends its line; any other is part of the text.
-    if (length > 0 && text[length - 1] == '\n')
-        --length;
+    if (formatted < 0)
+        text[0] = '\0';
+    // The text as "%s" writes it: up to its first NUL.
+    std::size_t length = std::strlen(text);
+    if (length == 0 || text[length - 1] != '\n')
+        text[length++] = '\n';
 
-    // One line buffer for the whole run, so that logging allocates nothing once it has started.
-    std::string& line = m_line;
-    line.clear();
-    line.reserve(MAX_MESSAGE_LENGTH + 1);
-    appendVisibleText(line, text, length, MAX_MESSAGE_LENGTH);
-    line += '\n';
-
-    const std::size_t written = std::fwrite(line.data(), 1, line.size(), m_file);
+    const std::size_t written = std::fwrite(text, 1, length, m_file);
     if (m_autoFlush)
         std::fflush(m_file);
-    return written == line.size() ? static_cast<int>(written) : -1;
+    return written == length ? static_cast<int>(written) : -1;
 }
 
 } // namespace mv

@@ -4,7 +4,6 @@
 #include <morvane/core/Manager.h>
 
 #include <cstdio>
-#include <string>
 
 namespace mv {
 
@@ -23,16 +22,15 @@ public:
     void setAutoFlush(bool autoFlush);
     bool getAutoFlush() const;
 
-    // printf-style. Writes the text as one line: control bytes and bytes that are not UTF-8 are
-    // shown as escapes (see VisibleText.h), a newline ending the text ends the line, the line is
-    // cut at MAX_MESSAGE_LENGTH characters and ended with one newline.
-    // Returns the characters written, or -1 when no log file is open.
+    // printf-style. Writes the formatted text as it is, cut at MAX_MESSAGE_LENGTH characters,
+    // followed by a newline unless it already ends in one. Text quoted from outside the program
+    // (a file's bytes, say) is the caller's to make safe first.
+    // Returns the characters written, or -1 when no log file is open or the write fails.
     int logMessage(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 private:
     LogManager();
 
-    std::string m_line;
     bool m_autoFlush;
     std::FILE* m_file;
 };

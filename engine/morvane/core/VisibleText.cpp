@@ -101,10 +101,4 @@ std::size_t appendVisibleText(std::string& out, const char* text, std::size_t le
     return taken;
 }
 
-std::string visibleText(const std::string& text) {
-    std::string out;
-    appendVisibleText(out, text.data(), text.size(), std::string::npos);
-    return out;
-}
-
 } // namespace mv

@@ -14,9 +14,6 @@ namespace mv {
 // `out` longer than `limit`, so a cut never splits one. Returns the bytes of the text taken.
 std::size_t appendVisibleText(std::string& out, const char* text, std::size_t length, std::size_t limit);
 
-// The whole text made visible, with no limit.
-std::string visibleText(const std::string& text);
-
 } // namespace mv
 
 #endif

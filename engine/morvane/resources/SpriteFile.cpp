@@ -26,10 +26,10 @@ bool readLine(std::istream& in, std::string& line) {
     return true;
 }
 
-// One reading of one file: every problem it logs names that file.
+// One reading of one file.
 class SpriteFileReader {
 public:
-    SpriteFileReader(std::istream& in, const std::string& fileName) : m_in(in), m_fileNote(fileNote(fileName)) {}
+    explicit SpriteFileReader(std::istream& in) : m_in(in) {}
 
     std::unique_ptr<Sprite> read();
 
@@ -56,17 +56,17 @@ private:
         return color;
     }
 
-    static std::string fileNote(const std::string& fileName) { return " (file: " + visibleText(fileName) + ")"; }
-
     void report(const std::string& problem) {
-        LogManager::getInstance().logMessage("%s - %s%s", LOAD_CONTEXT, problem.c_str(), m_fileNote.c_str());
+        LogManager::getInstance().logMessage("%s - %s", LOAD_CONTEXT, problem.c_str());
     }
 
-    // A quoted line is shortened, and marked "...", only when the whole message would not fit
-    // in a log line: the cut then takes the end of the quote rather than the file's name.
+    // The one place where a file's own bytes reach the log. They are shown as visible text, so
+    // that a line of the file can neither break the log's lines nor drive the terminal showing
+    // it, and shortened, marked "...", only when the whole message would not fit in a log line:
+    // the cut then takes the end of the quote rather than the message's own words.
     void reportQuoting(const std::string& before, const std::string& quoted, const std::string& after) {
         const std::size_t lineLimit = static_cast<std::size_t>(LogManager::MAX_MESSAGE_LENGTH);
-        const std::size_t fixed = std::strlen(LOAD_CONTEXT) + 3 + before.size() + after.size() + m_fileNote.size();
+        const std::size_t fixed = std::strlen(LOAD_CONTEXT) + 3 + before.size() + after.size();
         const std::size_t room = fixed < lineLimit ? lineLimit - fixed : 0;
         std::string shown;
         if (appendVisibleText(shown, quoted.data(), quoted.size(), room) < quoted.size()) {
@@ -79,7 +79,6 @@ private:
     }
 
     std::istream& m_in;
-    const std::string m_fileNote;
 };
 
 std::unique_ptr<Sprite> SpriteFileReader::read() {
@@ -151,11 +150,9 @@ std::unique_ptr<Sprite> readSpriteFile(const std::string& fileName) {
         LogManager::getInstance().logMessage("%s - Error: Failed to open file: %s", LOAD_CONTEXT, fileName.c_str());
         return nullptr;
     }
-    return readSpriteFile(in, fileName);
+    return readSpriteFile(in);
 }
 
-std::unique_ptr<Sprite> readSpriteFile(std::istream& in, const std::string& fileName) {
-    return SpriteFileReader(in, fileName).read();
-}
+std::unique_ptr<Sprite> readSpriteFile(std::istream& in) { return SpriteFileReader(in).read(); }
 
 } // namespace mv

@@ -14,13 +14,13 @@ namespace mv {
 constexpr int MAX_SPRITE_FRAMES = 100000;
 
 // Reads a sprite file: frame count, width, height and slowdown lines, a colour word, then the
-// frames, height lines each. Writes one log line per problem, ending with the file's name as
-// " (file: NAME)", and returns null when the file cannot give a sprite. The label is left for
-// the caller to set.
+// frames, height lines each. Writes one log line per problem and returns null when the file
+// cannot give a sprite; the lines do not repeat the file's name, which the caller knows and
+// logs with its own failure. The label is left for the caller to set.
 std::unique_ptr<Sprite> readSpriteFile(const std::string& fileName);
 
-// The same from a stream already open; the name is the one the log lines give.
-std::unique_ptr<Sprite> readSpriteFile(std::istream& in, const std::string& fileName);
+// The same from a stream already open.
+std::unique_ptr<Sprite> readSpriteFile(std::istream& in);
 
 // Reads an integer the way atoi does (blanks, a sign, digits; 0 without digits), clamped to the
 // int range instead of overflowing.
