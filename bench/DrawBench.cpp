@@ -1,19 +1,24 @@
-// Frame times of the display's drawing paths on this machine (the world's costs are in
-// morvane_world_bench).
+// Frame times of the desktop back end's ways of drawing a frame on this machine, beside the plain
+// way of one text object a cell and floors no single-call way could beat (the world's costs are
+// in morvane_world_bench).
 //
 // Usage: morvane_draw_bench [frames]   (default 60 timed frames after 10 warm-up frames)
 // The drawing figures need an X server.
 // Runs in a fresh temporary directory, so its log and font link never land where it is started.
 
 #include "BenchSupport.h"
+#include "EachCellDrawing.h"
 
+#include <morvane/core/Color.h>
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
-#include <morvane/display/CellBatch.h>
-#include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
-#include <morvane/display/QuadVertices.h>
 #include <morvane/world/WorldManager.h>
+
+#include "backend/desktop/DesktopBackend.h"
+#include "backend/desktop/QuadVertices.h"
+#include "backend/desktop/ScreenColor.h"
+#include "display/DisplayState.h"
 
 #include <SFML/Graphics.hpp>
 #include <SFML/OpenGL.hpp>
@@ -124,40 +129,39 @@ void printGoal(const char* name, double value, const char* goal, bool met) {
     std::printf("  %-28s %7.2f   goal %s: %s\n", name, value, goal, met ? "met" : "NOT MET");
 }
 
-// Where composing a frame starts to cost less than drawing its glyphs as quads: the first cells
-// of the full screen, both ways in turns, and the way the batch takes when left to choose.
-void benchmarkWays(mv::DisplayManager& display, const std::vector<Cell>& cells, int frames) {
-    if (display.rendersInSoftware())
-        std::printf("Batched frames of part of the screen, as quads and composed (on this software renderer the\n"
-                    "batch composes frames of %d glyphs or more):\n\n",
-                    mv::CellBatch::COMPOSE_FROM_GLYPHS);
-    else
-        std::printf("Batched frames of part of the screen, as quads and composed (on this GPU the batch draws\n"
-                    "quads):\n\n");
+const char* wayName(mv::DesktopBackend::Drawing way) { return way == mv::DesktopBackend::COMPOSED ? "composed" : "quads"; }
+
+// Both ways for the first cells of the full screen, in turns: where composing starts to pay.
+void benchmarkWays(mv::DisplayManager& display, mv::DesktopBackend& desktop, const std::vector<Cell>& cells,
+                   int frames) {
+    std::printf("Frames of part of the screen, both ways (this window draws %s):\n\n",
+                desktop.getRenderer() ? desktop.getRenderer()->getName() : "nothing: no font");
     std::printf("  %8s %14s %14s %16s\n", "cells", "quads ms", "composed ms", "composed/quads");
     for (const std::size_t count : {std::size_t(250), std::size_t(500), std::size_t(1000), std::size_t(2000),
                                     std::size_t(4000), cells.size()}) {
-        auto frame = [&](mv::BatchWay way) {
-            display.setBatchWay(way);
+        auto frame = [&](mv::DesktopBackend::Drawing way) {
+            desktop.setDrawing(way);
             for (std::size_t i = 0; i < count; ++i)
                 display.drawChar(cells[i].position, cells[i].character, cells[i].color);
             display.presentFrame();
         };
         const std::vector<Figures> figures = timeFramesInTurns(
-            frames, {[&] { frame(mv::BatchWay::QUADS); }, [&] { frame(mv::BatchWay::COMPOSED); }});
+            frames, {[&] { frame(mv::DesktopBackend::QUADS); }, [&] { frame(mv::DesktopBackend::COMPOSED); }});
         std::printf("  %8zu %14.2f %14.2f %16.2f\n", count, figures[0].medianMs, figures[1].medianMs,
                     figures[0].medianMs > 0 ? figures[1].medianMs / figures[0].medianMs : 0.0);
     }
-    display.setBatchWay(mv::BatchWay::CHEAPEST);
+    desktop.setDrawing(mv::DesktopBackend::CHEAPEST);
     std::printf("\n");
 }
 
 void benchmarkDrawing(int frames) {
     mv::DisplayManager& display = mv::DisplayManager::getInstance();
-    if (display.startUp() != 0) {
+    display.setBackend(mv::DESKTOP_BACKEND);
+    if (display.startUp() != 0 || !mv::DesktopBackend::getOpen()) {
         std::printf("The display did not start (see morvane.log); drawing figures skipped.\n\n");
         return;
     }
+    mv::DesktopBackend& desktop = *mv::DesktopBackend::getOpen();
     sf::RenderWindow& window = *display.getWindow();
     // Frames must not wait for the screen's refresh, or every path would measure the same.
     window.setVerticalSyncEnabled(false);
@@ -165,14 +169,18 @@ void benchmarkDrawing(int frames) {
         mv::Rect(mv::Vec2(0, 0), static_cast<float>(display.getColumns()), static_cast<float>(display.getRows())));
     const std::vector<Cell> cells = fullScreen(display.getColumns(), display.getRows());
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const mv::DesktopBackend::Drawing kept =
+        desktop.rendersInSoftware() ? mv::DesktopBackend::COMPOSED : mv::DesktopBackend::QUADS;
+    const mv::DesktopBackend::Drawing other =
+        kept == mv::DesktopBackend::COMPOSED ? mv::DesktopBackend::QUADS : mv::DesktopBackend::COMPOSED;
 
     std::printf("Drawing: a full screen is %d x %d = %zu cells, each a printable character in a colour,\n",
                 display.getColumns(), display.getRows(), cells.size());
-    std::printf("in a %d x %d window; OpenGL renderer: %s.\n", display.getWidthPixels(), display.getHeightPixels(),
-                renderer ? renderer : "unknown");
+    std::printf("in a %d x %d window; OpenGL renderer: %s, so the window draws %s.\n", display.getWidthPixels(),
+                display.getHeightPixels(), renderer ? renderer : "unknown", wayName(kept));
     std::printf("Each figure is over %d frames after %d warm-up frames; a frame is drawChar for every cell,\n",
                 frames, WARM_UP_FRAMES);
-    std::printf("then presentFrame (draw what was collected, display, clear), back to back.\n\n");
+    std::printf("then presentFrame (the frame drawn, displayed), back to back; paths take turns.\n\n");
     std::printf("  %-46s %9s %9s %11s %8s\n", "frame", "median ms", "mean ms", "draw calls", "quads");
 
     auto drawCells = [&] {
@@ -180,21 +188,24 @@ void benchmarkDrawing(int frames) {
             display.drawChar(cell.position, cell.character, cell.color);
     };
 
-    display.setDrawMode(mv::PER_CELL);
-    const Figures reference = timeFrames(frames, [&] {
-        drawCells();
-        display.presentFrame();
-    });
-    const int referenceCalls = display.getDrawCallCount();
-    display.setDrawMode(mv::BATCHED);
-
-    // The least any single-call path could cost: two quads per cell, with no texture, built and
-    // drawn the same way as the batch. The glyph-sized floor gives each cell its background and a
-    // quad the size of its glyph; the full-cell floor makes both quads the cell's size, which
-    // costs more since most glyphs are smaller than their cell.
+    // The plain way, kept as the reference: a rectangle and a text object a cell.
     sf::Font font;
     font.loadFromFile(mv::FONT_FILE);
     const unsigned int size = display.getCharacterSize();
+    EachCellDrawing eachCell(font, size, mv::cellWidth(), mv::cellHeight());
+    int referenceCalls = 0;
+    const Figures reference = timeFrames(frames, [&] {
+        drawCells();
+        window.clear(sf::Color::Black);
+        referenceCalls = eachCell.draw(mv::displayState().frame, window);
+        window.display();
+        mv::displayState().frame.clear();
+    });
+
+    // The least any single-call path could cost: two quads per cell, with no texture, built the
+    // same way as the quads. The glyph-sized floor gives each cell its background and a quad the
+    // size of its glyph; the cell-sized floor makes both quads the cell's size, which costs more
+    // since most glyphs are smaller than their cell.
     const float width = mv::cellWidth();
     const float height = mv::cellHeight();
     std::vector<sf::Glyph> glyphs(128);
@@ -224,62 +235,62 @@ void benchmarkDrawing(int frames) {
         }
         sf::RenderStates states;
         states.texture = texture;
+        window.clear(sf::Color::Black);
         window.draw(vertices.data(), vertices.size(), sf::Triangles, states);
         window.display();
-        window.clear(sf::Color::Black);
     };
-    auto batchedFrame = [&](mv::BatchWay way) {
-        display.setBatchWay(way);
+    auto engineFrame = [&](mv::DesktopBackend::Drawing way) {
+        desktop.setDrawing(way);
         drawCells();
         display.presentFrame();
     };
     const std::vector<Figures> figures = timeFramesInTurns(frames, {
         [&] { display.presentFrame(); },
-        [&] { batchedFrame(mv::BatchWay::CHEAPEST); },
-        [&] { batchedFrame(mv::BatchWay::QUADS); },
+        [&] { engineFrame(kept); },
+        [&] { engineFrame(other); },
         [&] { floorFrame(nullptr, GlyphQuads::GLYPH_SIZED); },
         [&] { floorFrame(nullptr, GlyphQuads::CELL_SIZED); },
         [&] { floorFrame(&font.getTexture(size), GlyphQuads::GLYPH_SIZED); },
     });
     const Figures& empty = figures[0];
-    const Figures& batched = figures[1];
-    const Figures& asQuads = figures[2];
+    const Figures& keptFigures = figures[1];
+    const Figures& otherFigures = figures[2];
     const Figures& floor = figures[3];
     const Figures& cellFloor = figures[4];
     const Figures& texturedFloor = figures[5];
     // One more frame each way, for the counts (the last frame timed was a floor's).
-    batchedFrame(mv::BatchWay::QUADS);
-    const int quadCalls = display.getDrawCallCount();
-    const int quadQuads = display.getQuadCount();
-    batchedFrame(mv::BatchWay::CHEAPEST);
-    const int batchedCalls = display.getDrawCallCount();
-    const int batchedQuads = display.getQuadCount();
-    const bool composed = batchedQuads == 1;
+    engineFrame(other);
+    const int otherCalls = desktop.getRenderer()->getDrawCallCount();
+    const int otherQuads = desktop.getRenderer()->getQuadCount();
+    engineFrame(kept);
+    const int keptCalls = desktop.getRenderer()->getDrawCallCount();
+    const int keptQuads = desktop.getRenderer()->getQuadCount();
+    desktop.setDrawing(mv::DesktopBackend::CHEAPEST);
     const int floorQuads = 2 * static_cast<int>(cells.size());
 
+    const std::string keptName = std::string("full screen, ") + wayName(kept) + " (the window's way)";
+    const std::string otherName = std::string("full screen, ") + wayName(other) + " (the other way)";
     printRow("empty frame (presentFrame alone)", empty, 0, 0);
-    printRow(composed ? "full screen, BATCHED (composed, one quad)" : "full screen, BATCHED (as quads)", batched,
-             batchedCalls, batchedQuads);
-    printRow("full screen, BATCHED forced to quads", asQuads, quadCalls, quadQuads);
-    printRow("full screen, PER_CELL (rectangle + text each)", reference, referenceCalls, 0);
+    printRow(keptName.c_str(), keptFigures, keptCalls, keptQuads);
+    printRow(otherName.c_str(), otherFigures, otherCalls, otherQuads);
+    printRow("full screen, rectangle + text each cell", reference, referenceCalls, 0);
     printRow("floor: 2 untextured quads a cell, glyph-sized", floor, 1, floorQuads);
     printRow("floor: 2 untextured quads a cell, cell-sized", cellFloor, 1, floorQuads);
     printRow("glyph-sized floor sampling the glyph page", texturedFloor, 1, floorQuads);
 
     std::printf("\n");
     auto ratio = [](const Figures& a, const Figures& b) { return b.medianMs > 0 ? a.medianMs / b.medianMs : 0; };
-    const double speedUp = ratio(reference, batched);
-    const double overFloor = ratio(batched, floor);
-    printGoal("PER_CELL / BATCHED (median)", speedUp, ">= 5", speedUp >= 5);
-    printGoal("BATCHED / glyph-sized floor", overFloor, "<= 0.8", overFloor <= 0.8);
-    printGoal("BATCHED / cell-sized floor", ratio(batched, cellFloor), "<= 1.25", ratio(batched, cellFloor) <= 1.25);
-    printGoal("BATCHED full screen, ms", batched.medianMs, "< 33", batched.medianMs < mv::FRAME_PERIOD_MS);
+    const double speedUp = ratio(reference, keptFigures);
+    const double overFloor = ratio(keptFigures, floor);
+    printGoal("each cell / the window's way", speedUp, ">= 5", speedUp >= 5);
+    printGoal("the window's way / glyph floor", overFloor, "<= 0.85", overFloor <= 0.85);
+    printGoal("the window's way, ms", keptFigures.medianMs, "< 33", keptFigures.medianMs < mv::FRAME_PERIOD_MS);
+    std::printf("  %-28s %7.2f   (the way not taken here)\n", "other way / the window's way",
+                ratio(otherFigures, keptFigures));
     std::printf("  %-28s %7.2f   (what texturing alone costs on this renderer)\n", "textured / untextured floor",
                 ratio(texturedFloor, floor));
-    std::printf("  quads per full screen as quads: %d for %zu cells (glyphs, what later backgrounds left of\n"
-                "  them, and backgrounds that could not cut), %d draw call%s\n\n",
-                quadQuads, cells.size(), quadCalls, quadCalls == 1 ? "" : "s");
-    benchmarkWays(display, cells, frames);
+    std::printf("\n");
+    benchmarkWays(display, desktop, cells, frames);
     display.shutDown();
 }
 

@@ -9,10 +9,12 @@
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/world/EventStep.h>
-#include <morvane/world/ListScan.h>
 #include <morvane/world/Object.h>
-#include <morvane/world/SpatialIndex.h>
 #include <morvane/world/WorldManager.h>
+
+#include "world/ListScan.h"
+#include "world/SpatialIndex.h"
+#include "world/WorldState.h"
 
 #include <algorithm>
 #include <chrono>
@@ -123,7 +125,7 @@ void timeUpdates(int blocks, Figures (&byMode)[2]) {
     long events[2] = {0, 0};
     for (int block = 0; block < blocks; ++block)
         for (const mv::SearchMode mode : {mv::BY_INDEX, mv::BY_SCAN}) {
-            world.setSearchMode(mode);
+            mv::worldState().setSearchMode(mode);
             world.broadcastEvent(&step);
             world.updateWorld();
             world.broadcastEvent(&step);
@@ -137,7 +139,7 @@ void timeUpdates(int blocks, Figures (&byMode)[2]) {
         byMode[mode].frameMs = median(times[mode]);
         byMode[mode].eventsPerFrame = events[mode] / blocks;
     }
-    world.setSearchMode(mv::BY_INDEX);
+    mv::worldState().setSearchMode(mv::BY_INDEX);
 }
 
 // The search alone, driven through its interface over a copy of the world list: one search for

@@ -5,7 +5,8 @@
 #include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/resources/Animation.h>
-#include <morvane/resources/SpriteFile.h>
+
+#include "resources/SpriteFile.h"
 
 #include <algorithm>
 #include <cstdint>

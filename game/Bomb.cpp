@@ -6,6 +6,8 @@
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/WorldManager.h>
 
+#include <string>
+
 namespace {
 
 // Starts clear of the top edge, so that a new bomb never lands on the shark.

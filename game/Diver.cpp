@@ -9,6 +9,8 @@
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/WorldManager.h>
 
+#include <string>
+
 namespace {
 
 // Aims just past the left edge, so the way out is always across it.

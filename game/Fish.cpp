@@ -9,6 +9,7 @@
 #include <morvane/world/WorldManager.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <morvane/world/WorldManager.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 

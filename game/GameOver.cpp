@@ -8,12 +8,14 @@
 #include "ScreenText.h"
 
 #include <morvane/core/Constants.h>
-#include <morvane/core/GameManager.h>
+#include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 #include <morvane/resources/Sprite.h>
 #include <morvane/world/Event.h>
 #include <morvane/world/WorldManager.h>
+
+#include <string>
 
 namespace {
 

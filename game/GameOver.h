@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_GAMEOVER_H
 #define SHARKGAME_GAMEOVER_H
 
-#include <morvane/display/ViewObject.h>
+#include <morvane/world/ViewObject.h>
 
 #include <string>
 

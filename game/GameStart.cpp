@@ -11,8 +11,8 @@
 
 #include <morvane/audio/Music.h>
 #include <morvane/core/Constants.h>
-#include <morvane/core/GameManager.h>
-#include <morvane/display/Color.h>
+#include <morvane/app/GameManager.h>
+#include <morvane/core/Color.h>
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/resources/Sprite.h>
 #include <morvane/world/EventKeyboard.h>

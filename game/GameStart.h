@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_GAMESTART_H
 #define SHARKGAME_GAMESTART_H
 
-#include <morvane/display/ViewObject.h>
+#include <morvane/world/ViewObject.h>
 
 #include <string>
 

@@ -8,6 +8,7 @@
 #include <morvane/world/Event.h>
 
 #include <new>
+#include <string>
 
 namespace {
 

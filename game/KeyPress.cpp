@@ -3,6 +3,8 @@
 #include <morvane/core/Constants.h>
 #include <morvane/world/EventKeyboard.h>
 
+#include <string>
+
 bool isKeyPress(const mv::Event* event, mv::Keyboard::Key key) {
     if (event->getType() != mv::KEYBOARD_EVENT_TYPE)
         return false;

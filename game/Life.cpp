@@ -2,7 +2,9 @@
 
 #include "Game.h"
 
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
+
+#include <string>
 
 Life::Life() {
     setType("Life");

@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_LIFE_H
 #define SHARKGAME_LIFE_H
 
-#include <morvane/display/ViewObject.h>
+#include <morvane/world/ViewObject.h>
 
 // The lives, at the top left. Only the shark changes them, directly: no event does.
 class Life : public mv::ViewObject {

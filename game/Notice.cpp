@@ -2,7 +2,9 @@
 
 #include "ScreenText.h"
 
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
+
+#include <string>
 
 Notice::Notice() : m_color(mv::WHITE), m_stepsLeft(0) {}
 

@@ -9,6 +9,7 @@
 #include <morvane/world/WorldManager.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 

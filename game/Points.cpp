@@ -5,9 +5,11 @@
 #include "KeyPress.h"
 
 #include <morvane/core/Constants.h>
-#include <morvane/core/GameManager.h>
-#include <morvane/display/Color.h>
+#include <morvane/app/GameManager.h>
+#include <morvane/core/Color.h>
 #include <morvane/world/Event.h>
+
+#include <string>
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "Notice.h"
 
-#include <morvane/display/ViewObject.h>
+#include <morvane/world/ViewObject.h>
 
 #include <string>
 

@@ -3,6 +3,8 @@
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
 
+#include <string>
+
 void drawCentredText(int row, const std::string& text, int color) {
     const mv::Rect view = mv::WorldManager::getInstance().getViewRect();
     const float left = view.getTopLeft().getX() + static_cast<float>(static_cast<int>(view.getWidth()) / 2)

@@ -14,6 +14,8 @@
 #include <morvane/world/EventView.h>
 #include <morvane/world/WorldManager.h>
 
+#include <string>
+
 namespace {
 
 constexpr int BOMB_COUNT = 5;

@@ -3,10 +3,12 @@
 #include "Game.h"
 
 #include <morvane/core/Constants.h>
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/Event.h>
 #include <morvane/world/WorldManager.h>
+
+#include <string>
 
 Star::Star() {
     setType("Star");

@@ -4,6 +4,8 @@
 
 #include <morvane/core/Constants.h>
 
+#include <string>
+
 namespace {
 
 const std::string PROGRAM = "sharktank: ";

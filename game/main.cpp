@@ -3,7 +3,7 @@
 #include "StartupReport.h"
 
 #include <morvane/core/Constants.h>
-#include <morvane/core/GameManager.h>
+#include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
 

@@ -9,6 +9,8 @@
 #include "Life.h"
 #include "Shark.h"
 
+#include "core/Names.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,6 +75,10 @@ TEST(FrameAllocationTest, SteadyPlayAllocatesNothingButTheObjectsItCreates) {
     CirclingPlayer player;
     driver.setPlayer(&player);
     driver.runFrames(1000 / mv::FRAME_PERIOD_MS);
+    // A name's first use takes its one lasting copy; the names the game gives its objects as it
+    // goes (the fish kinds, the shark's sizes) are taken before the count.
+    for (const std::string& name : {FISH_NAMES[0], FISH_NAMES[1], FISH_NAMES[2], SMALL_SHARK, MEDIUM_SHARK, LARGE_SHARK})
+        mv::internName(name);
     // Loads what taking a backtrace needs before the count starts.
     void* warmUp[1];
     backtrace(warmUp, 1);

@@ -33,7 +33,7 @@ install)
     cmake --install "$work" --prefix "$where"
     missing=0
     for file in "$libdir/libmorvane.a" include/morvane/Morvane.h include/morvane/Version.h \
-        include/morvane/core/GameManager.h include/morvane/world/Object.h include/morvane/display/DisplayManager.h \
+        include/morvane/app/GameManager.h include/morvane/world/Object.h include/morvane/display/DisplayManager.h \
         include/morvane/resources/ResourceManager.h include/morvane/audio/Sound.h include/morvane/input/InputManager.h \
         "$libdir/cmake/Morvane/MorvaneConfig.cmake" "$libdir/cmake/Morvane/MorvaneConfigVersion.cmake" \
         "$libdir/cmake/Morvane/MorvaneTargets.cmake" "$libdir/pkgconfig/morvane.pc" \
@@ -43,6 +43,14 @@ install)
     # Only headers go under include/: no sources, no notes, no bare names at its top.
     stray=$(find "$where/include" -type f ! -name '*.h'; find "$where/include" -maxdepth 1 -type f)
     [ -z "$stray" ] || { echo "stray files installed:" $stray >&2; missing=1; }
+    # The public API is what games use: a few headers that need nothing of the platform.
+    headers=$(find "$where/include/morvane" -name '*.h' | wc -l)
+    [ "$headers" -le 32 ] || { echo "$headers headers installed, more than 32" >&2; missing=1; }
+    platform=$(grep -rlE '#include <(SFML|X11|AL|GL|curses|ncurses|emscripten)[/.]' "$where/include" || true)
+    [ -z "$platform" ] || { echo "installed headers include platform headers:" $platform >&2; missing=1; }
+    lines=$(echo '#include <morvane/Morvane.h>' | "$cxx" -std=c++17 -E -x c++ - -I"$where/include" | wc -l)
+    [ "$lines" -le 15000 ] || { echo "<morvane/Morvane.h> preprocesses to $lines lines, more than 15000" >&2; missing=1; }
+    echo "$headers headers installed; <morvane/Morvane.h> preprocesses to $lines lines"
     exit $missing
     ;;
 package)

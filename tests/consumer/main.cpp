@@ -4,6 +4,7 @@
 #include <morvane/Morvane.h>
 
 #include <cstdio>
+#include <string>
 
 class Walker : public mv::Object {
 public:

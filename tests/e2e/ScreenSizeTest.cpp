@@ -6,9 +6,11 @@
 
 #include "Game.h"
 
-#include <morvane/core/GameManager.h>
+#include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
+
+#include <SFML/Graphics/RenderWindow.hpp>
 
 #include <gtest/gtest.h>
 

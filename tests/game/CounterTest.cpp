@@ -14,7 +14,7 @@
 #include "TestFiles.h"
 
 #include <morvane/audio/Sound.h>
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/world/EventView.h>
 #include <morvane/world/WorldManager.h>

@@ -3,7 +3,7 @@
 #include "Game.h"
 #include "TestFiles.h"
 
-#include <morvane/core/GameManager.h>
+#include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/world/EventKeyboard.h>
 #include <morvane/world/EventMouse.h>

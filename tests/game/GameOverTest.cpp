@@ -11,7 +11,7 @@
 #include "TestFiles.h"
 
 #include <morvane/audio/Sound.h>
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/display/DrawnCell.h>
 #include <morvane/resources/ResourceManager.h>

@@ -4,7 +4,7 @@
 #include "Star.h"
 #include "Starfish.h"
 
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/display/DrawnCell.h>
 

@@ -5,7 +5,7 @@
 
 #include "TestFiles.h"
 
-#include <morvane/core/GameManager.h>
+#include <morvane/app/GameManager.h>
 #include <morvane/resources/ResourceManager.h>
 
 #include <gtest/gtest.h>

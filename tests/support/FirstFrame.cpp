@@ -6,7 +6,7 @@
 // not start (the reason is in morvane.log in the working directory).
 
 #include <morvane/core/LogManager.h>
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 #include <morvane/display/DisplayManager.h>
 
 #include <chrono>

@@ -1,5 +1,5 @@
-#include <morvane/audio/AudioOutput.h>
-#include <morvane/audio/ChildTrial.h>
+#include "backend/audio/AudioOutput.h"
+#include "backend/audio/ChildTrial.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>

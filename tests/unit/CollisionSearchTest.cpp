@@ -1,7 +1,9 @@
-#include <morvane/core/GameManager.h>
+#include <morvane/app/GameManager.h>
 #include <morvane/world/Object.h>
 #include <morvane/world/ObjectArray.h>
 #include <morvane/world/WorldManager.h>
+
+#include "world/WorldState.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +115,7 @@ protected:
         for (int round = 0; round < 60; ++round) {
             // A few rounds on the plain scan, and back to an index built afresh from the list.
             if (round == 20 || round == 25)
-                world.setSearchMode(round == 20 ? mv::BY_SCAN : mv::BY_INDEX);
+                mv::worldState().setSearchMode(round == 20 ? mv::BY_SCAN : mv::BY_INDEX);
             for (int change = 0; change < 40; ++change) {
                 const std::size_t at = static_cast<std::size_t>(pick(count));
                 crowded = 100 * static_cast<int>(at) < crowdedShare * count;

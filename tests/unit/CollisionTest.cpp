@@ -1,5 +1,5 @@
 #include <morvane/core/Constants.h>
-#include <morvane/core/GameManager.h>
+#include <morvane/app/GameManager.h>
 #include <morvane/world/WorldManager.h>
 #include "WorldTestObjects.h"
 

@@ -1,16 +1,19 @@
+#include <morvane/app/GameManager.h>
+#include <morvane/core/Color.h>
 #include <morvane/core/Constants.h>
-#include <morvane/core/FrameClock.h>
-#include <morvane/core/FramePacing.h>
-#include <morvane/core/GameManager.h>
 #include <morvane/core/LogManager.h>
-#include <morvane/display/Color.h>
 #include <morvane/display/DisplayManager.h>
-#include <morvane/display/FrozenFrame.h>
 #include <morvane/input/InputManager.h>
 #include <morvane/world/EventStep.h>
 #include <morvane/world/Object.h>
+
+#include "app/FrameClock.h"
+#include "app/FramePacing.h"
+#include "app/FrozenFrame.h"
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>
+
+#include <SFML/Window/Event.hpp>
 
 #include <gtest/gtest.h>
 

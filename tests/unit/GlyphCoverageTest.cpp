@@ -1,4 +1,4 @@
-#include <morvane/display/GlyphCoverage.h>
+#include "backend/desktop/GlyphCoverage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
-#include <morvane/core/GameManager.h>
+#include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/input/InputManager.h>
 #include <morvane/world/WorldManager.h>
+
+#include <SFML/Window/Event.hpp>
 
 #include "EventRecorder.h"
 #include "TestFiles.h"

@@ -1,7 +1,11 @@
+#include <morvane/core/Keyboard.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/input/InputManager.h>
-#include <morvane/input/KeyTable.h>
-#include <morvane/core/Keyboard.h>
+
+#include "backend/desktop/KeyTable.h"
+#include "input/KeyNames.h"
+
+#include <SFML/Window/Event.hpp>
 
 #include "EventRecorder.h"
 #include "TestFiles.h"

@@ -1,5 +1,5 @@
 #include <morvane/core/LogManager.h>
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/resources/Animation.h>
 #include <morvane/resources/ResourceManager.h>

@@ -1,8 +1,8 @@
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 #include <morvane/display/DisplayManager.h>
-#include <morvane/display/ViewObject.h>
+#include <morvane/world/ViewObject.h>
 #include <morvane/world/EventStep.h>
 #include <morvane/world/EventView.h>
 #include <morvane/world/WorldManager.h>
@@ -181,8 +181,8 @@ void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 class ViewTextTest : public ViewObjectTest, public testing::WithParamInterface<TextCase> {};
 
-// Without a window drawChar fails, so draw stops after the first character: the text is read from
-// getDisplayText and its placement from that first cell.
+// The whole line is drawn, a cell a character, window or not, so that whoever records or reads
+// the frame sees all of it.
 TEST_P(ViewTextTest, ShowsCaptionAndValueCentredOnItsPlace) {
     const TextCase& c = GetParam();
     mv::ViewObject hud;
@@ -194,12 +194,14 @@ TEST_P(ViewTextTest, ShowsCaptionAndValueCentredOnItsPlace) {
     EXPECT_EQ(hud.getDisplayText(), c.text);
 
     EXPECT_EQ(hud.draw(), 0);
-    ASSERT_EQ(cells.size(), 1u);
+    ASSERT_EQ(cells.size(), c.text.size());
     const int half = static_cast<int>(c.text.size()) / 2;
-    EXPECT_FLOAT_EQ(cells[0].position.getX(), 80.0f - static_cast<float>(half));
-    EXPECT_FLOAT_EQ(cells[0].position.getY(), 24);
-    EXPECT_EQ(cells[0].character, c.text[0]);
-    EXPECT_EQ(cells[0].color, mv::YELLOW);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_FLOAT_EQ(cells[i].position.getX(), 80.0f - static_cast<float>(half) + static_cast<float>(i));
+        EXPECT_FLOAT_EQ(cells[i].position.getY(), 24);
+        EXPECT_EQ(cells[i].character, c.text[i]);
+        EXPECT_EQ(cells[i].color, mv::YELLOW);
+    }
     EXPECT_TRUE(testfiles::logLines().empty());
 }
 
@@ -231,7 +233,7 @@ TEST_F(ViewObjectTest, StaysOnTheSameScreenPlaceWhenTheViewScrolls) {
         setView(corner.getX(), corner.getY(), 160, 48);
         cells.clear();
         EXPECT_EQ(hud.draw(), 0);
-        ASSERT_EQ(cells.size(), 1u);
+        ASSERT_EQ(cells.size(), hud.getDisplayText().size());
         const mv::Vec2 screen(cells[0].position.getX() - corner.getX(), cells[0].position.getY() - corner.getY());
         EXPECT_NEAR(screen.getX(), firstColumn, 1e-3) << "corner " << corner.getX() << ", " << corner.getY();
         EXPECT_NEAR(screen.getY(), 1, 1e-3) << "corner " << corner.getX() << ", " << corner.getY();
@@ -247,7 +249,7 @@ TEST_F(ViewObjectTest, HandPlacedObjectDrawsFromItsOwnPosition) {
     hud.setPosition(mv::Vec2(10.5f, 3));
     setView(4, 2, 160, 48);
     EXPECT_EQ(hud.draw(), 0);
-    ASSERT_EQ(cells.size(), 1u);
+    ASSERT_EQ(cells.size(), 4u);
     EXPECT_FLOAT_EQ(cells[0].position.getX(), 4 + 10.5f - 2);
     EXPECT_FLOAT_EQ(cells[0].position.getY(), 2 + 3);
     EXPECT_EQ(cells[0].character, 'a');

@@ -1,4 +1,4 @@
-#include <morvane/core/VisibleText.h>
+#include "core/VisibleText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
 // Fitting the 1920 x 1080 picture to a desktop's usable area, and mapping window pixels back.
-#include <morvane/display/Letterbox.h>
-#include <morvane/display/ScreenArea.h>
-#include <morvane/input/InputManager.h>
+#include "backend/desktop/DesktopEvents.h"
+#include "backend/desktop/Letterbox.h"
+#include "backend/desktop/ScreenArea.h"
+
+#include <SFML/Window/Event.hpp>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,13 @@ TEST(WindowFitTest, OtherAspectsGetBlackBarsAndAPointerOnThemIsAtThePicturesEdge
 }
 
 TEST(WindowFitTest, WithoutAWindowPixelsAreTheCellsOfTheFullSizePicture) {
-    EXPECT_EQ(mv::pixelsToCells(120, 45), mv::Vec2(10, 2));
-    EXPECT_EQ(mv::pixelsToCells(1919, 1079), mv::Vec2(1919.0f / 12, 1079.0f / 22.5f));
+    for (const sf::Vector2i pixel : {sf::Vector2i(120, 45), sf::Vector2i(1919, 1079)}) {
+        sf::Event move{};
+        move.type = sf::Event::MouseMoved;
+        move.mouseMove.x = pixel.x;
+        move.mouseMove.y = pixel.y;
+        mv::InputEvent input;
+        ASSERT_TRUE(mv::translateDesktopEvent(move, input));
+        EXPECT_EQ(input.position, mv::Vec2(static_cast<float>(pixel.x) / 12, static_cast<float>(pixel.y) / 22.5f));
+    }
 }

@@ -1,7 +1,7 @@
 #include <morvane/core/Constants.h>
-#include <morvane/core/GameManager.h>
+#include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
-#include <morvane/display/ViewObject.h>
+#include <morvane/world/ViewObject.h>
 #include <morvane/world/EventStep.h>
 #include <morvane/world/WorldManager.h>
 #include "TestFiles.h"

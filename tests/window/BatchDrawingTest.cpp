@@ -1,5 +1,5 @@
-// The batched drawing paths against the plain one they replace: the same cells must give the same
-// picture, whether the batch draws them as quads or composes them, and a full screen must cost a
+// The desktop back end's two ways of drawing a frame against the plain one they replace: the same
+// cells must give the same picture, drawn as quads or composed, and a full screen must cost a
 // single draw call.
 
 #include "WindowTestSupport.h"
@@ -7,6 +7,8 @@
 #include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
+
+#include "backend/desktop/DesktopBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -47,20 +49,20 @@ std::vector<Cell> crowdedScreen() {
     return cells;
 }
 
-// The batch's two ways, each checked against the reference. Both rasterise the same quads; only
+// The two ways, each checked against the reference. Both rasterise the same quads; only
 // the rounding of where a glyph lands may move an edge pixel's smoothing by one level: for quads
 // the text transform against premultiplied vertices, for a composed frame the glyph drawn once
 // into the atlas, away from its place on the screen, which rounds twice as many edges. Either
 // way the picture stays within one level everywhere.
 struct WayCase {
     const char* name;
-    mv::BatchWay way;
+    windowtest::Drawing way;
     long allowedPixels;
 };
 
 const WayCase BOTH_WAYS[] = {
-    {"as quads", mv::BatchWay::QUADS, 1920L * 1080 / 1000},
-    {"composed", mv::BatchWay::COMPOSED, 1920L * 1080 / 500},
+    {"as quads", windowtest::Drawing::QUADS, 1920L * 1080 / 1000},
+    {"composed", windowtest::Drawing::COMPOSED, 1920L * 1080 / 500},
 };
 
 struct Difference {
@@ -102,15 +104,12 @@ protected:
 
     static mv::DisplayManager& display() { return mv::DisplayManager::getInstance(); }
 
-    void TearDown() override { display().setBatchWay(mv::BatchWay::CHEAPEST); }
+    static mv::DesktopBackend& desktop() { return *mv::DesktopBackend::getOpen(); }
 
-    static sf::Image render(const std::vector<Cell>& cells, mv::DrawMode mode,
-                            mv::BatchWay way = mv::BatchWay::CHEAPEST) {
-        display().setDrawMode(mode);
-        display().setBatchWay(way);
+    static sf::Image render(const std::vector<Cell>& cells, windowtest::Drawing way) {
         for (const Cell& cell : cells)
             display().drawChar(cell.position, cell.character, cell.color);
-        const sf::Image frame = windowtest::readBackBuffer();
+        const sf::Image frame = windowtest::readBackBuffer(way);
         display().presentFrame();
         return frame;
     }
@@ -131,8 +130,8 @@ TEST_F(BatchDrawingTest, MatchesDrawingEachCellOnItsOwn) {
     for (const ViewCase& view : views) {
         SCOPED_TRACE(std::string(way.name) + ", " + view.name);
         mv::WorldManager::getInstance().setViewRect(mv::Rect(view.corner, COLUMNS, ROWS));
-        const sf::Image batched = render(cells, mv::BATCHED, way.way);
-        const sf::Image reference = render(cells, mv::PER_CELL);
+        const sf::Image batched = render(cells, way.way);
+        const sf::Image reference = render(cells, windowtest::Drawing::EACH_CELL);
         ASSERT_EQ(batched.getSize(), sf::Vector2u(1920, 1080));
         ASSERT_EQ(reference.getSize(), batched.getSize());
 
@@ -167,118 +166,56 @@ TEST_F(BatchDrawingTest, MatchesDrawingEachCellForEveryByte) {
     for (int i = 0; i < COLUMNS * ROWS; ++i)
         cells.push_back(Cell{mv::Vec2(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS)),
                              static_cast<char>(i % 256), 1 + i % 7});
-    const sf::Image reference = render(cells, mv::PER_CELL);
+    const sf::Image reference = render(cells, windowtest::Drawing::EACH_CELL);
     for (const WayCase& way : BOTH_WAYS) {
         SCOPED_TRACE(way.name);
-        const sf::Image batched = render(cells, mv::BATCHED, way.way);
+        const sf::Image batched = render(cells, way.way);
         const Difference difference = compare(batched, reference);
         EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels differ";
         EXPECT_LT(difference.pixels, way.allowedPixels);
     }
 }
 
-TEST_F(BatchDrawingTest, BackgroundsStillCoverWhatWasDrawnBeforeAFlush) {
-    // The batch leaves out backgrounds over pixels it knows to be the black of the clear. Once
-    // cells have reached the back buffer by other ways (a flush to read the frame, or cells drawn
-    // one by one before switching back), later backgrounds over them must be drawn.
-    std::vector<Cell> first;
-    std::vector<Cell> second;
-    for (int i = 0; i < COLUMNS * ROWS; ++i) {
-        const mv::Vec2 position(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS));
-        first.push_back(Cell{position, static_cast<char>(33 + i % 94), 1 + i % 7});
-        // Half a cell further on, so that every second cell's background cuts the first cells.
-        second.push_back(Cell{position + mv::Vec2(0.5f, 0.5f), static_cast<char>(i % 3 ? ' ' : '#'), 1 + i % 5});
-    }
-    auto draw = [](const std::vector<Cell>& cells) {
-        for (const Cell& cell : cells)
-            display().drawChar(cell.position, cell.character, cell.color);
-    };
-    struct Case {
-        const char* name;
-        mv::DrawMode firstMode;
-        bool flushBetween;
-    };
-    const Case cases[] = {
-        {"batched cells flushed to read the frame", mv::BATCHED, true},
-        {"cells drawn one by one, then batched ones", mv::PER_CELL, false},
-    };
-    display().setDrawMode(mv::PER_CELL);
-    draw(first);
-    draw(second);
-    const sf::Image reference = windowtest::readBackBuffer();
-    display().presentFrame();
-    for (const WayCase& way : BOTH_WAYS)
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(way.name) + ", " + c.name);
-        display().setBatchWay(way.way);
-        display().setDrawMode(c.firstMode);
-        draw(first);
-        if (c.flushBetween)
-            display().flushCells();
-        display().setDrawMode(mv::BATCHED);
-        draw(second);
-        const sf::Image batched = windowtest::readBackBuffer();
-        display().presentFrame();
-        const Difference difference = compare(batched, reference);
-        EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels differ, first at (" << difference.firstX
-                                         << ", " << difference.firstY << ")";
-        EXPECT_LT(difference.pixels, way.allowedPixels);
-    }
-}
-
 TEST_F(BatchDrawingTest, FullScreenIsOneDrawCall) {
-    display().setDrawMode(mv::BATCHED);
     display().presentFrame();
-    EXPECT_EQ(display().getDrawCallCount(), 0);
-    EXPECT_EQ(display().getQuadCount(), 0);
+    windowtest::readBackBuffer();
+    EXPECT_EQ(windowtest::lastDrawCalls(), 0);
+    EXPECT_EQ(windowtest::lastQuads(), 0);
 
     std::vector<Cell> screen;
     for (int i = 0; i < COLUMNS * ROWS; ++i)
         screen.push_back(Cell{mv::Vec2(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS)),
                               static_cast<char>(33 + i % 94), 1 + i % 7});
-    auto drawScreen = [&screen] {
-        for (const Cell& cell : screen)
-            ASSERT_EQ(display().drawChar(cell.position, cell.character, cell.color), 0);
-        display().presentFrame();
-    };
 
     // Every printable glyph fits the font's texture page, so frame after frame stays one call:
     // at least a quad per visible glyph (backgrounds add what they must), or a composed picture.
     for (const WayCase& way : BOTH_WAYS)
         for (int frame = 0; frame < 3; ++frame) {
             SCOPED_TRACE(std::string(way.name) + ", frame " + std::to_string(frame));
-            display().setBatchWay(way.way);
-            drawScreen();
-            EXPECT_EQ(display().getDrawCallCount(), 1);
-            if (way.way == mv::BatchWay::QUADS)
-                EXPECT_GE(display().getQuadCount(), COLUMNS * ROWS);
+            render(screen, way.way);
+            EXPECT_EQ(windowtest::lastDrawCalls(), 1);
+            if (way.way == windowtest::Drawing::QUADS)
+                EXPECT_GE(windowtest::lastQuads(), COLUMNS * ROWS);
             else
-                EXPECT_EQ(display().getQuadCount(), 1);
+                EXPECT_EQ(windowtest::lastQuads(), 1);
         }
 
-    // Left to choose, the batch composes a crowded screen when the GPU is the processor, and
-    // draws a sparse one as quads.
-    display().setBatchWay(mv::BatchWay::CHEAPEST);
-    drawScreen();
-    EXPECT_EQ(display().getQuadCount() == 1, display().rendersInSoftware());
-    for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(display().drawChar(screen[static_cast<std::size_t>(i)].position, screen[static_cast<std::size_t>(i)].character,
-                                     screen[static_cast<std::size_t>(i)].color),
-                  0);
-    display().presentFrame();
-    EXPECT_EQ(display().getDrawCallCount(), 1);
-    EXPECT_GE(display().getQuadCount(), 100);
+    // The window chose its way when it opened: composing where the processor rasterises, quads
+    // on a GPU, for sparse frames as for crowded ones.
+    const char* chosen = desktop().rendersInSoftware() ? "composed" : "quads";
+    ASSERT_NE(desktop().getRenderer(), nullptr);
+    EXPECT_STREQ(desktop().getRenderer()->getName(), chosen);
+    for (const std::size_t count : {std::size_t(100), screen.size()}) {
+        for (std::size_t i = 0; i < count; ++i)
+            display().drawChar(screen[i].position, screen[i].character, screen[i].color);
+        windowtest::readBackBuffer();
+        display().presentFrame();
+        EXPECT_EQ(windowtest::lastDrawCalls(), 1) << count << " cells";
+        EXPECT_EQ(windowtest::lastQuads() == 1, desktop().rendersInSoftware()) << count << " cells";
+    }
 
-    display().setDrawMode(mv::PER_CELL);
-    drawScreen();
-    EXPECT_EQ(display().getDrawCallCount(), 2 * COLUMNS * ROWS);
-
-    // The count belongs to the frame last shown, not to the whole run.
-    display().setDrawMode(mv::BATCHED);
-    drawScreen();
-    EXPECT_EQ(display().getDrawCallCount(), 1);
-    display().presentFrame();
-    EXPECT_EQ(display().getDrawCallCount(), 0);
+    render(screen, windowtest::Drawing::EACH_CELL);
+    EXPECT_EQ(windowtest::lastDrawCalls(), 2 * COLUMNS * ROWS);
 }
 
 } // namespace
@@ -293,9 +230,9 @@ TEST_F(BatchDrawingTest, AFrameOfMoreGlyphsThanTheAtlasHoldsFallsBackToQuads) {
         scattered.push_back(Cell{mv::Vec2(static_cast<float>(i % 158) + static_cast<float>(i) * 0.000251f,
                                           static_cast<float>(i / 158) * 1.8f),
                                  static_cast<char>(33 + i % 94), 1 + i % 7});
-    const sf::Image reference = render(scattered, mv::PER_CELL);
-    const sf::Image batched = render(scattered, mv::BATCHED, mv::BatchWay::COMPOSED);
-    EXPECT_GT(display().getQuadCount(), 1) << "the frame was composed after all";
+    const sf::Image reference = render(scattered, windowtest::Drawing::EACH_CELL);
+    const sf::Image batched = render(scattered, windowtest::Drawing::COMPOSED);
+    EXPECT_GT(windowtest::lastQuads(), 1) << "the frame was composed after all";
     const Difference difference = compare(batched, reference);
     EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels differ";
     EXPECT_LT(difference.pixels, 1920L * 1080 / 1000);
@@ -305,9 +242,9 @@ TEST_F(BatchDrawingTest, AFrameOfMoreGlyphsThanTheAtlasHoldsFallsBackToQuads) {
     for (int i = 0; i < COLUMNS * ROWS; ++i)
         screen.push_back(Cell{mv::Vec2(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS)),
                               static_cast<char>(33 + i % 94), 1 + i % 7});
-    const sf::Image composed = render(screen, mv::BATCHED, mv::BatchWay::COMPOSED);
-    EXPECT_EQ(display().getQuadCount(), 1);
-    const Difference screenDifference = compare(composed, render(screen, mv::PER_CELL));
+    const sf::Image composed = render(screen, windowtest::Drawing::COMPOSED);
+    EXPECT_EQ(windowtest::lastQuads(), 1);
+    const Difference screenDifference = compare(composed, render(screen, windowtest::Drawing::EACH_CELL));
     EXPECT_LE(screenDifference.largest, 1);
     EXPECT_LT(screenDifference.pixels, 1920L * 1080 / 500);
 }
@@ -322,14 +259,14 @@ TEST_F(BatchDrawingTest, InASmallerWindowAComposedFrameLightsThePixelsQuadsDo) {
     // one way and dark the other.
     sf::RenderWindow& window = *display().getWindow();
     window.setSize(sf::Vector2u(1344, 756));
-    display().fitViewToWindow();
+    desktop().fitViewToWindow();
     std::vector<Cell> screen;
     for (int i = 0; i < COLUMNS * ROWS; ++i)
         screen.push_back(Cell{mv::Vec2(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS)),
                               static_cast<char>(33 + i % 94), 1 + i % 7});
-    const sf::Image quads = render(screen, mv::BATCHED, mv::BatchWay::QUADS);
-    const sf::Image composed = render(screen, mv::BATCHED, mv::BatchWay::COMPOSED);
-    EXPECT_EQ(display().getQuadCount(), 1);
+    const sf::Image quads = render(screen, windowtest::Drawing::QUADS);
+    const sf::Image composed = render(screen, windowtest::Drawing::COMPOSED);
+    EXPECT_EQ(windowtest::lastQuads(), 1);
     ASSERT_EQ(quads.getSize(), sf::Vector2u(1344, 756));
     ASSERT_EQ(composed.getSize(), quads.getSize());
     long lit = 0;

@@ -5,7 +5,7 @@
 #include "WindowTestSupport.h"
 
 #include <morvane/core/LogManager.h>
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
 
@@ -18,18 +18,9 @@
 
 namespace {
 
-// Every way a cell reaches the screen: the batch's two, and one call per cell.
-struct DrawPath {
-    const char* name;
-    mv::DrawMode mode;
-    mv::BatchWay way;
-};
-
-const DrawPath EVERY_PATH[] = {
-    {"BATCHED as quads", mv::BATCHED, mv::BatchWay::QUADS},
-    {"BATCHED composed", mv::BATCHED, mv::BatchWay::COMPOSED},
-    {"PER_CELL", mv::PER_CELL, mv::BatchWay::CHEAPEST},
-};
+// Every way a cell reaches the screen: the desktop back end's two, and one call per cell.
+using windowtest::Drawing;
+const Drawing EVERY_PATH[] = {Drawing::QUADS, Drawing::COMPOSED, Drawing::EACH_CELL};
 
 float centre(int pixel) { return static_cast<float>(pixel) + 0.5f; }
 
@@ -60,18 +51,13 @@ protected:
 
     static mv::DisplayManager& display() { return mv::DisplayManager::getInstance(); }
 
-    static void use(const DrawPath& path) {
-        display().setDrawMode(path.mode);
-        display().setBatchWay(path.way);
-    }
-
     static void setViewCorner(mv::Vec2 corner) {
         mv::WorldManager::getInstance().setViewRect(mv::Rect(corner, 160, 48));
     }
 
-    // Reads what the frame drew, then shows it so that the next frame starts cleared.
-    static sf::Image finishFrame() {
-        const sf::Image frame = windowtest::readBackBuffer();
+    // Reads what the frame drew the way given, then shows it so that the next frame starts afresh.
+    static sf::Image finishFrame(Drawing path) {
+        const sf::Image frame = windowtest::readBackBuffer(path);
         display().presentFrame();
         return frame;
     }
@@ -98,17 +84,16 @@ TEST_F(CellPixelsTest, CharacterLandsOnItsCellUnderTheView) {
     const sf::Glyph& glyph = font.getGlyph('#', display().getCharacterSize(), true);
     const float baseline = static_cast<float>(display().getCharacterSize());
 
-    for (const DrawPath& path : EVERY_PATH)
+    for (const Drawing path : EVERY_PATH)
         for (const Placement& placement : placements) {
             std::ostringstream trace;
-            trace << path.name << ": view corner (" << placement.viewCorner.getX() << ", "
+            trace << windowtest::drawingName(path) << ": view corner (" << placement.viewCorner.getX() << ", "
                   << placement.viewCorner.getY() << "), world (" << placement.world.getX() << ", "
                   << placement.world.getY() << ")";
             SCOPED_TRACE(trace.str());
-            use(path);
             setViewCorner(placement.viewCorner);
             ASSERT_EQ(display().drawChar(placement.world, '#', mv::RED), 0);
-            const sf::Image frame = finishFrame();
+            const sf::Image frame = finishFrame(path);
 
             const windowtest::PixelBox lit = windowtest::boundsOf(frame, windowtest::isLit);
             const windowtest::PixelBox notRed = windowtest::boundsOf(frame, [](sf::Color c) { return c.g || c.b; });
@@ -150,13 +135,12 @@ TEST_F(CellPixelsTest, ColourValuesGiveTheirScreenColours) {
         {mv::CUSTOM, sf::Color(255, 255, 255)},  {-1, sf::Color(255, 255, 255)},
         {9, sf::Color(255, 255, 255)},
     };
-    for (const DrawPath& path : EVERY_PATH) {
-        use(path);
+    for (const Drawing path : EVERY_PATH) {
         for (std::size_t i = 0; i < std::size(cases); ++i)
             display().drawChar(mv::Vec2(static_cast<float>(4 + 6 * i), 10), '#', cases[i].value);
-        const sf::Image frame = finishFrame();
+        const sf::Image frame = finishFrame(path);
         for (std::size_t i = 0; i < std::size(cases); ++i) {
-            SCOPED_TRACE(std::string(path.name) + ": colour value " + std::to_string(cases[i].value));
+            SCOPED_TRACE(std::string(windowtest::drawingName(path)) + ": colour value " + std::to_string(cases[i].value));
             // The brightest value of each channel around the cell: anti-aliasing only darkens.
             const unsigned int left = 12 * static_cast<unsigned int>(4 + 6 * i) - 6;
             sf::Color brightest(0, 0, 0);
@@ -199,16 +183,15 @@ TEST_F(CellPixelsTest, LaterCellsBackgroundCoversEarlierCharacters) {
     const int row = static_cast<int>(std::floor(baseline + glyph.bounds.top + glyph.bounds.height / 2));
     auto bright = [](sf::Color c) { return c.r >= 200 && c.g >= 200 && c.b >= 200; };
 
-    for (const DrawPath& path : EVERY_PATH) {
-        use(path);
+    for (const Drawing path : EVERY_PATH) {
         display().drawChar(bar, '|', mv::WHITE);
-        const sf::Image alone = finishFrame();
+        const sf::Image alone = finishFrame(path);
         for (const sf::Vector2u pixel : {sf::Vector2u(column, row), sf::Vector2u(column + 1, row), sf::Vector2u(column, row + 1)})
             ASSERT_TRUE(bright(alone.getPixel(pixel.x, pixel.y)))
-                << path.name << ": the font's '|' has no solid stroke at (" << pixel.x << ", " << pixel.y << ")";
+                << windowtest::drawingName(path) << ": the font's '|' has no solid stroke at (" << pixel.x << ", " << pixel.y << ")";
 
         for (const EdgeProbe& probe : probes) {
-            SCOPED_TRACE(std::string(path.name) + ", " + probe.edge);
+            SCOPED_TRACE(std::string(windowtest::drawingName(path)) + ", " + probe.edge);
             const float edge = static_cast<float>(probe.vertical ? column : row) + 0.8f;
             mv::Vec2 space = bar;
             if (probe.vertical)
@@ -220,7 +203,7 @@ TEST_F(CellPixelsTest, LaterCellsBackgroundCoversEarlierCharacters) {
 
             display().drawChar(bar, '|', mv::WHITE);
             display().drawChar(space, ' ', mv::WHITE);
-            const sf::Image cut = finishFrame();
+            const sf::Image cut = finishFrame(path);
             const sf::Color a = cut.getPixel(first.x, first.y);
             const sf::Color b = cut.getPixel(second.x, second.y);
             EXPECT_EQ(windowtest::isLit(a), !probe.firstInside) << "pixel (" << first.x << ", " << first.y << ") is " << int(a.r);
@@ -229,7 +212,7 @@ TEST_F(CellPixelsTest, LaterCellsBackgroundCoversEarlierCharacters) {
             // Drawn the other way round, the character covers the space.
             display().drawChar(space, ' ', mv::WHITE);
             display().drawChar(bar, '|', mv::WHITE);
-            const sf::Image uncut = finishFrame();
+            const sf::Image uncut = finishFrame(path);
             EXPECT_TRUE(bright(uncut.getPixel(first.x, first.y)) && bright(uncut.getPixel(second.x, second.y)))
                 << "an earlier cell's background covered a later character";
         }

@@ -4,7 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include <morvane/core/LogManager.h>
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/input/InputManager.h>
 #include "TestFiles.h"

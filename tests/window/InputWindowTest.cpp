@@ -7,7 +7,7 @@
 #include "EventRecorder.h"
 
 #include <morvane/core/Constants.h>
-#include <morvane/core/GameManager.h>
+#include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/EventKeyboard.h>

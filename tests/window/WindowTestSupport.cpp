@@ -1,9 +1,14 @@
 #include "WindowTestSupport.h"
 
+#include "EachCellDrawing.h"
+#include "TestFiles.h"
 #include "XPixels.h"
 
+#include <morvane/core/Constants.h>
 #include <morvane/display/DisplayManager.h>
-#include "TestFiles.h"
+
+#include "backend/desktop/DesktopBackend.h"
+#include "display/DisplayState.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -212,18 +217,69 @@ PixelBox boundsOf(const sf::Image& image, const std::function<bool(sf::Color)>& 
     return box;
 }
 
-sf::Image readBackBuffer() {
-    mv::DisplayManager& display = mv::DisplayManager::getInstance();
-    display.flushCells();
-    sf::RenderWindow* window = display.getWindow();
-    if (!window)
-        return sf::Image();
+namespace {
+
+int drawCalls = 0;
+int quads = 0;
+
+sf::Image readWindow(const sf::RenderWindow& window) {
     sf::Texture texture;
-    if (!texture.create(window->getSize().x, window->getSize().y))
+    if (!texture.create(window.getSize().x, window.getSize().y))
         return sf::Image();
-    texture.update(*window);
+    texture.update(window);
     return texture.copyToImage();
 }
+
+sf::Image readAfter(const std::function<void(mv::DesktopBackend&, const mv::CellFrame&)>& draw) {
+    mv::DesktopBackend* desktop = mv::DesktopBackend::getOpen();
+    if (!desktop)
+        return sf::Image();
+    draw(*desktop, mv::displayState().frame);
+    return readWindow(*static_cast<sf::RenderWindow*>(desktop->getNativeWindow()));
+}
+
+} // namespace
+
+const char* drawingName(Drawing drawing) {
+    switch (drawing) {
+        case Drawing::QUADS: return "as quads";
+        case Drawing::COMPOSED: return "composed";
+        default: return "each cell on its own";
+    }
+}
+
+sf::Image readBackBuffer(Drawing drawing) {
+    return readAfter([drawing](mv::DesktopBackend& desktop, const mv::CellFrame& frame) {
+        if (drawing == Drawing::EACH_CELL) {
+            static sf::Font font;
+            static const bool loaded = font.loadFromFile(mv::FONT_FILE);
+            (void)loaded;
+            mv::DisplayManager& display = mv::DisplayManager::getInstance();
+            EachCellDrawing eachCell(font, display.getCharacterSize(), mv::cellWidth(), mv::cellHeight());
+            sf::RenderWindow& window = *display.getWindow();
+            window.clear(sf::Color::Black);
+            drawCalls = eachCell.draw(frame, window);
+            quads = 0;
+            return;
+        }
+        desktop.setDrawing(drawing == Drawing::QUADS ? mv::DesktopBackend::QUADS : mv::DesktopBackend::COMPOSED);
+        desktop.drawFrame(frame);
+        drawCalls = desktop.getRenderer() ? desktop.getRenderer()->getDrawCallCount() : 0;
+        quads = desktop.getRenderer() ? desktop.getRenderer()->getQuadCount() : 0;
+        desktop.setDrawing(mv::DesktopBackend::CHEAPEST);
+    });
+}
+
+sf::Image readBackBuffer() {
+    return readAfter([](mv::DesktopBackend& desktop, const mv::CellFrame& frame) {
+        desktop.drawFrame(frame);
+        drawCalls = desktop.getRenderer() ? desktop.getRenderer()->getDrawCallCount() : 0;
+        quads = desktop.getRenderer() ? desktop.getRenderer()->getQuadCount() : 0;
+    });
+}
+
+int lastDrawCalls() { return drawCalls; }
+int lastQuads() { return quads; }
 
 std::string programName() { return program_invocation_short_name; }
 

@@ -61,8 +61,18 @@ struct PixelBox {
 PixelBox boundsOf(const sf::Image& image, const std::function<bool(sf::Color)>& selected);
 inline bool isLit(sf::Color color) { return color.r || color.g || color.b; }
 
-// The display's back buffer as it stands: cells drawn so far are flushed into it first.
+// The ways a frame reaches the window: the desktop back end's two, and the plain reference of a
+// rectangle and a text per cell.
+enum class Drawing { QUADS, COMPOSED, EACH_CELL };
+const char* drawingName(Drawing drawing);
+
+// The cells drawn so far this frame, put in the back buffer the given way (or the way the window
+// chose when it opened) and read back; the frame goes on, and presentFrame shows it.
+sf::Image readBackBuffer(Drawing drawing);
 sf::Image readBackBuffer();
+// What that last drawing issued.
+int lastDrawCalls();
+int lastQuads();
 
 // A private connection to the X server, for looking at windows the way a window manager or a
 // screenshot tool would, independently of the engine's own connection.

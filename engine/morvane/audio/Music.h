@@ -1,10 +1,7 @@
 #ifndef MORVANE_MUSIC_H
 #define MORVANE_MUSIC_H
 
-#include <SFML/Audio.hpp>
-
-#include <memory>
-#include <string>
+#include <iosfwd>
 
 namespace mv {
 
@@ -29,8 +26,9 @@ public:
     int getPlayCount() const;
 
 private:
-    std::unique_ptr<sf::Music> m_music;
-    std::string m_label;
+    // The audio device's handle, -1 while nothing is open.
+    int m_music;
+    const std::string* m_label;
     int m_playCount;
 };
 

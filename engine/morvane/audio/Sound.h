@@ -1,10 +1,7 @@
 #ifndef MORVANE_SOUND_H
 #define MORVANE_SOUND_H
 
-#include <SFML/Audio.hpp>
-
-#include <memory>
-#include <string>
+#include <iosfwd>
 
 namespace mv {
 
@@ -17,22 +14,22 @@ public:
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
-    // 0 when the file decoded; -1 leaves the entry without a player.
+    // 0 when the file decoded; -1 leaves the entry without a sound.
     int loadAudio(std::string fileName);
     std::string getLabel() const;
     void setLabel(std::string label);
     bool isLoaded() const;
 
-    // Does nothing without a loaded buffer.
+    // Does nothing without a loaded sound.
     void play(bool loop = false);
     void stop();
     // Times play() started the sound; lets tests hear what the game did without a speaker.
     int getPlayCount() const;
 
 private:
-    std::unique_ptr<sf::SoundBuffer> m_buffer;
-    std::unique_ptr<sf::Sound> m_player;
-    std::string m_label;
+    // The audio device's handle, -1 while nothing is loaded.
+    int m_sound;
+    const std::string* m_label;
     int m_playCount;
 };
 

@@ -3,8 +3,6 @@
 
 #include <morvane/core/Manager.h>
 
-#include <cstdio>
-
 namespace mv {
 
 // Writes one undecorated line per message to LOG_FILE in the working directory.
@@ -30,9 +28,6 @@ public:
 
 private:
     LogManager();
-
-    bool m_autoFlush;
-    std::FILE* m_file;
 };
 
 } // namespace mv

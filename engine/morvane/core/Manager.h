@@ -1,7 +1,7 @@
 #ifndef MORVANE_MANAGER_H
 #define MORVANE_MANAGER_H
 
-#include <string>
+#include <iosfwd>
 
 namespace mv {
 
@@ -26,7 +26,7 @@ protected:
     void setStarted(bool started);
 
 private:
-    std::string m_type;
+    const std::string* m_type;
     bool m_started;
 };
 

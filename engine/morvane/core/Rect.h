@@ -5,8 +5,6 @@
 
 namespace mv {
 
-class Object;
-
 // An axis-aligned box in world cells. Object boxes are stored relative to the object's position.
 class Rect {
 public:
@@ -40,9 +38,6 @@ inline bool rectsOverlap(const Rect& a, const Rect& b) {
     return intervalsOverlap(aLeft, aLeft + a.getWidth(), bLeft, bLeft + b.getWidth())
         && intervalsOverlap(aTop, aTop + a.getHeight(), bTop, bTop + b.getHeight());
 }
-
-// The object's relative box moved into world coordinates at the given position.
-Rect rectAtPosition(const Object* object, Vec2 position);
 
 } // namespace mv
 

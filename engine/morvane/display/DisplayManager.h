@@ -3,15 +3,14 @@
 
 #include <morvane/core/Manager.h>
 #include <morvane/core/Vec2.h>
-#include <morvane/display/CellBatch.h>
 #include <morvane/display/DrawnCell.h>
-#include <morvane/display/Letterbox.h>
 
-#include <SFML/Graphics.hpp>
+#include <cstddef>
+#include <iosfwd>
 
-#include <memory>
-#include <string>
-#include <vector>
+namespace sf {
+class RenderWindow;
+}
 
 namespace mv {
 
@@ -20,45 +19,60 @@ constexpr int WINDOW_HEIGHT_PIXELS = 1080;
 constexpr int WINDOW_COLUMNS = 160;
 constexpr int WINDOW_ROWS = 48;
 
-// How drawChar reaches the screen. BATCHED collects the frame's cells and draws them in one call
-// from presentFrame; PER_CELL draws a rectangle and a text object at once for every cell, the
-// plain way, kept as the reference the batch is checked against.
-enum DrawMode {
-    BATCHED = 0,
-    PER_CELL = 1,
+// Where frames go. DEFAULT_BACKEND takes MORVANE_BACKEND from the environment ("desktop",
+// "headless", "terminal" or "web") when it is set, and otherwise the platform's own: the desktop
+// window, or the page in a web build.
+enum BackendKind {
+    DEFAULT_BACKEND = -1,
+    // A window on the desktop, fitted to the screen, its picture letterboxed.
+    DESKTOP_BACKEND = 0,
+    // No window: frames are kept for reading (getPresentedCell), input comes only from the
+    // program. Also what the display falls back to when the chosen back end cannot open.
+    HEADLESS_BACKEND = 1,
+    // The terminal the program runs in.
+    TERMINAL_BACKEND = 2,
+    // The page the program runs in, in a web build.
+    WEB_BACKEND = 3,
 };
 
-// Owns the window and paints the world as a grid of coloured characters.
+// Paints the world as a grid of coloured characters. Drawing calls add cells to the frame;
+// presentFrame hands the frame to the back end chosen at start-up.
 class DisplayManager : public Manager {
 public:
     static DisplayManager& getInstance();
     ~DisplayManager() override;
 
-    // Opens the window and loads the font; -1 when either fails (the window stays open without
-    // the font). Without an X display the window is not attempted. The world is drawn in logical
-    // pixels (getWidthPixels x getHeightPixels); where those do not fit the desktop's usable
-    // area, the window is the largest of their aspect that does and shows them scaled.
+    // Opens the back end and loads the font; -1 when either fails (the window stays open without
+    // the font). When the back end cannot open, frames go to the headless one instead. The
+    // world is drawn in logical pixels (getWidthPixels x getHeightPixels); where those do not
+    // fit the desktop's usable area, the window is the largest of their aspect that does.
     int startUp() override;
     void shutDown() override;
 
     // Paints one cell at a world position: a black background, then the bold character.
-    // Returns -1 when there is no window.
+    // Returns -1 when no back end is open, or when frames only reach the fallback.
     int drawChar(Vec2 worldPosition, char character, int color);
     // Paints the text one cell a character, left to right from the world position, in one colour
-    // (a HUD line, a label, a score). Returns -1 when there is no window.
+    // (a HUD line, a label, a score). Returns as drawChar does.
     int drawString(Vec2 worldPosition, const std::string& text, int color);
-    // Shows what was drawn since the last call, then clears to black.
+    // Shows the cells drawn since the last call in place of the last frame, on black.
     void presentFrame();
 
-    // A pixel of the window as a logical pixel of the picture it shows.
-    sf::Vector2f windowToLogical(int x, int y) const;
-    // Shows the picture scaled into the window's present size, black bars where aspects differ.
-    void fitViewToWindow();
+    // The last frame presented, as whole cells: the character and colour at a screen cell
+    // (fractional positions rounded to the nearest; the last cell drawn there wins). An undrawn
+    // cell, or one off the grid, is a space in BLACK.
+    DrawnCell getPresentedCell(int column, int row) const;
+
+    // Where the view's top-left corner is in the world; drawChar takes it off world positions.
+    // The WorldManager sets it with the view.
+    void setViewOrigin(Vec2 origin);
+    Vec2 getViewOrigin() const;
 
     int getColumns() const;
     int getRows() const;
     int getWidthPixels() const;
     int getHeightPixels() const;
+    // The desktop back end's window; null for any other back end, and before startUp.
     sf::RenderWindow* getWindow() const;
     unsigned int getCharacterSize() const;
     // The title of the window; "Morvane" unless a game names itself. Set before startUp it names
@@ -66,26 +80,19 @@ public:
     void setWindowTitle(const std::string& title);
     const std::string& getWindowTitle() const;
 
-    void setDrawMode(DrawMode mode);
-    DrawMode getDrawMode() const;
-    // How BATCHED frames reach the screen: the cheaper way for each frame unless one is asked for.
-    void setBatchWay(BatchWay way);
-    BatchWay getBatchWay() const;
-    // Whether the window's OpenGL renders on the processor (Mesa's llvmpipe, say), where a
-    // crowded frame is cheaper composed than drawn as quads.
-    bool rendersInSoftware() const;
-    // Draw calls issued for the last frame shown.
-    int getDrawCallCount() const;
-    // Quads collected for the last frame shown (BATCHED only).
-    int getQuadCount() const;
-    // Puts the cells drawn so far this frame into the back buffer without showing it, so that a
-    // caller can read the frame; presentFrame does this itself.
-    void flushCells();
+    // The back end the next startUp opens. After startUp, getBackend tells the one frames go to.
+    void setBackend(BackendKind backend);
+    BackendKind getBackend() const;
 
-    // Appends every later drawChar call to the list, window or not (null stops it). Lets tests
-    // and tools see what objects draw without reading pixels.
-    void setCellRecorder(std::vector<DrawnCell>* recorder);
-    std::vector<DrawnCell>* getCellRecorder() const;
+    // Appends every later drawChar call, as it was asked for, to `cells` (any container with
+    // push_back(const DrawnCell&), such as std::vector<DrawnCell>), back end or not; null stops
+    // it. Lets tests and tools see what objects draw.
+    template <class Cells>
+    void setCellRecorder(Cells* cells) {
+        setCellSink(cells, cells ? &appendCell<Cells> : nullptr);
+    }
+    void setCellRecorder(std::nullptr_t) { setCellSink(nullptr, nullptr); }
+    bool isRecordingCells() const;
 
     // Whether the next start-up opens a window covering the whole screen (the picture scaled to
     // fit it, black bars where the aspects differ) instead of one fitted to the usable area.
@@ -99,38 +106,20 @@ public:
     bool hasFont() const;
 
 private:
-    DisplayManager();
+    using CellSink = void (*)(void* cells, const DrawnCell& cell);
 
-    sf::Font m_font;
-    std::string m_fontFile;
-    bool m_fontLoaded;
-    bool m_fullscreen;
-    std::unique_ptr<sf::RenderWindow> m_window;
-    Letterbox m_letterbox;
-    int m_widthPixels;
-    int m_heightPixels;
-    int m_columns;
-    int m_rows;
-    DrawMode m_drawMode;
-    CellBatch m_batch;
-    bool m_softwareRenderer;
-    int m_pendingDrawCalls;
-    int m_pendingQuads;
-    int m_lastDrawCalls;
-    int m_lastQuads;
-    // Reused by the per-cell path so that it does not build objects per call.
-    sf::Text m_text;
-    sf::RectangleShape m_background;
-    std::vector<DrawnCell>* m_recorder;
-    std::string m_windowTitle;
+    template <class Cells>
+    static void appendCell(void* cells, const DrawnCell& cell) {
+        static_cast<Cells*>(cells)->push_back(cell);
+    }
+
+    DisplayManager();
+    void setCellSink(void* cells, CellSink sink);
 };
 
 // The size of one cell in pixels, from the display's window size and grid.
 float cellWidth();
 float cellHeight();
-
-// The screen colour of a Color value; anything outside BLACK to WHITE is white.
-sf::Color toScreenColor(int color);
 
 } // namespace mv
 

@@ -3,7 +3,7 @@
 
 #include <morvane/core/Vec2.h>
 
-#include <string>
+#include <iosfwd>
 
 namespace mv {
 
@@ -32,7 +32,7 @@ public:
 
 private:
     Sprite* m_sprite;
-    std::string m_name;
+    const std::string* m_name;
     int m_index;
     int m_slowdownCount;
 };

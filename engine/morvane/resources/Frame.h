@@ -3,7 +3,8 @@
 
 #include <morvane/core/Vec2.h>
 
-#include <string>
+#include <cstddef>
+#include <iosfwd>
 
 namespace mv {
 
@@ -12,6 +13,11 @@ class Frame {
 public:
     Frame();
     Frame(int width, int height, std::string frameText);
+    Frame(const Frame& other);
+    Frame(Frame&& other) noexcept;
+    Frame& operator=(const Frame& other);
+    Frame& operator=(Frame&& other) noexcept;
+    ~Frame();
 
     int getWidth() const;
     void setWidth(int width);
@@ -25,9 +31,13 @@ public:
     int draw(Vec2 position, int color) const;
 
 private:
+    void assignText(const char* text, std::size_t length);
+
     int m_width;
     int m_height;
-    std::string m_frameText;
+    // The text's own copy; null when it is empty.
+    char* m_text;
+    std::size_t m_length;
 };
 
 } // namespace mv

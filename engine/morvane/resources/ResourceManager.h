@@ -6,9 +6,7 @@
 #include <morvane/core/Manager.h>
 #include <morvane/resources/Sprite.h>
 
-#include <memory>
-#include <string>
-#include <vector>
+#include <iosfwd>
 
 namespace mv {
 
@@ -42,16 +40,6 @@ public:
 
 private:
     ResourceManager();
-    // Sprites taken out of the table stay alive: objects may still point at them.
-    void retireSprites();
-
-    std::unique_ptr<Sprite> m_sprites[SPRITE_CAPACITY];
-    int m_spriteCount;
-    std::vector<std::unique_ptr<Sprite>> m_retiredSprites;
-    Sound m_sounds[SOUND_CAPACITY];
-    int m_soundCount;
-    Music m_musics[MUSIC_CAPACITY];
-    int m_musicCount;
 };
 
 } // namespace mv

@@ -3,8 +3,7 @@
 
 #include <morvane/resources/Frame.h>
 
-#include <memory>
-#include <string>
+#include <iosfwd>
 
 namespace mv {
 
@@ -13,6 +12,7 @@ namespace mv {
 class Sprite {
 public:
     explicit Sprite(int frameCapacity);
+    ~Sprite();
 
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
@@ -42,8 +42,8 @@ private:
     int m_frameCount;
     int m_color;
     int m_slowdown;
-    std::unique_ptr<Frame[]> m_frames;
-    std::string m_label;
+    Frame* m_frames;
+    const std::string* m_label;
 };
 
 } // namespace mv

@@ -3,14 +3,13 @@
 
 #include <morvane/world/Event.h>
 
-#include <string>
-
 namespace mv {
 
 // Changes the value of every HUD object whose caption equals the tag.
 class EventView : public Event {
 public:
-    EventView(std::string tag = std::string(), int value = 0);
+    EventView();
+    EventView(std::string tag, int value);
     ~EventView() override;
 
     std::string getTag() const;
@@ -22,7 +21,7 @@ public:
     void setDelta(bool delta);
 
 private:
-    std::string m_tag;
+    const std::string* m_tag;
     int m_value;
     bool m_delta;
 };

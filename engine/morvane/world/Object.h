@@ -4,13 +4,21 @@
 #include <morvane/core/Rect.h>
 #include <morvane/core/Vec2.h>
 #include <morvane/resources/Animation.h>
-#include <morvane/world/CollisionMode.h>
 
-#include <string>
+#include <iosfwd>
 
 namespace mv {
 
 class Event;
+
+enum CollisionMode {
+    // Collides with BLOCKING and PASSABLE objects; two BLOCKING objects never overlap by a move.
+    BLOCKING = 0,
+    // Collides (both parties hear of it) but never blocks or is blocked.
+    PASSABLE = 1,
+    // Never collides and is never found by a collision search.
+    INTANGIBLE = 2,
+};
 
 // Everything that lives in the world. An object enrols in the world when constructed and is
 // owned by it from then on: mark it with WorldManager::queueDeletion, never delete it yourself
@@ -26,9 +34,12 @@ public:
     // Returns nonzero when the event was handled.
     virtual int handleEvent(const Event* event);
     virtual int draw();
+    // A HUD object is drawn wherever the view is, and after the other objects of its layer, so
+    // that nothing in the world covers it. True for ViewObject.
+    virtual bool isHud() const;
 
     int getId() const { return m_id; }
-    const std::string& getType() const;
+    const std::string& getType() const { return *m_type; }
     void setType(std::string type);
     Vec2 getPosition() const { return m_position; }
     // Places the object at once, with no collision test; WorldManager::moveTo is the checked move.
@@ -63,7 +74,7 @@ protected:
 
 private:
     int m_id;
-    std::string m_type;
+    const std::string* m_type;
     Vec2 m_position;
     int m_layer;
     Vec2 m_direction;
@@ -72,6 +83,9 @@ private:
     Animation m_animation;
     Rect m_bounds;
 };
+
+// The object's relative box moved into world coordinates at the given position.
+Rect rectAtPosition(const Object* object, Vec2 position);
 
 } // namespace mv
 

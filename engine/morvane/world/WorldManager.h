@@ -4,23 +4,12 @@
 #include <morvane/core/Manager.h>
 #include <morvane/core/Rect.h>
 #include <morvane/core/Vec2.h>
-#include <morvane/world/ListScan.h>
 #include <morvane/world/ObjectArray.h>
-#include <morvane/world/ObjectTable.h>
-#include <morvane/world/SpatialIndex.h>
 
 namespace mv {
 
-class CollisionSearch;
 class Event;
 class Object;
-
-// How findCollisions looks for contacts. BY_INDEX asks the spatial index; BY_SCAN tests every
-// object of the list, the plain way, kept as the reference the index is measured against.
-enum SearchMode {
-    BY_INDEX = 0,
-    BY_SCAN = 1,
-};
 
 // Owns every object: delivers events to them, moves them with collision handling, destroys the
 // ones marked for deletion and draws the rest by layer.
@@ -53,7 +42,8 @@ public:
 
     // Destroys the marked objects, then moves every object by its velocity.
     void updateWorld();
-    // Draws layers 1 to 4, skipping objects outside the view except HUD objects.
+    // Draws layers 1 to 4, skipping objects outside the view except HUD objects; within a layer
+    // in list order, the HUD objects after the others.
     void drawWorld();
 
     // The objects that `object` would touch at `where`; changes nothing.
@@ -64,47 +54,14 @@ public:
     // Delivers the event to a copy of the object list; returns how many handlers returned nonzero.
     int broadcastEvent(const Event* event);
 
-    SearchMode getSearchMode() const;
-    void setSearchMode(SearchMode mode);
-
     Rect getWorldBounds() const;
     void setWorldBounds(Rect bounds);
     Rect getViewRect() const;
+    // Also tells the display where the view's corner is, since it draws world positions.
     void setViewRect(Rect view);
 
 private:
     WorldManager();
-
-    // Marks a pass over the objects (a broadcast, an update, a move, a drawing, a shut-down) for
-    // as long as it lives; the outermost one carries out a deferred shut-down.
-    class Pass {
-    public:
-        explicit Pass(WorldManager& world);
-        ~Pass();
-        Pass(const Pass&) = delete;
-        Pass& operator=(const Pass&) = delete;
-
-    private:
-        WorldManager& m_world;
-    };
-
-    // Whether an object a pass took from a list is live still, knowing how many objects had been
-    // destroyed when the pass took it.
-    bool isStillLive(const Object* object, unsigned long destructionsBefore) const;
-
-    ObjectArray m_objects;
-    ObjectArray m_deletions;
-    ObjectTable<bool> m_live;
-    // Objects destroyed so far.
-    unsigned long m_destructions;
-    Rect m_worldBounds;
-    Rect m_view;
-    ListScan m_scan;
-    SpatialIndex m_index;
-    CollisionSearch* m_search;
-    SearchMode m_searchMode;
-    int m_passDepth;
-    bool m_shutDownDeferred;
 };
 
 } // namespace mv

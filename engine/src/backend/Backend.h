@@ -37,6 +37,9 @@ public:
     virtual void setKeyRepeat(bool repeat) { (void)repeat; }
     // The platform's own window object (the desktop's sf::RenderWindow), or null.
     virtual void* getNativeWindow() const { return nullptr; }
+    // Whether the font the settings named could be used. Back ends that draw no glyphs of their
+    // own have nothing to load.
+    virtual bool hasFont() const { return true; }
 };
 
 } // namespace mv

@@ -1,0 +1,52 @@
+#ifndef MORVANE_GAMEMANAGER_H
+#define MORVANE_GAMEMANAGER_H
+
+#include <morvane/core/Manager.h>
+#include <morvane/display/DisplayManager.h>
+
+namespace mv {
+
+class FrameClock;
+
+// Starts the engine's services and runs the fixed-rate frame loop until the quit flag is set.
+class GameManager : public Manager {
+public:
+    static GameManager& getInstance();
+    ~GameManager() override;
+
+    // Starts the log, the display, the world's extent, input and resources; never fails. Frames
+    // go to the back end MORVANE_BACKEND names, or else the platform's own (see BackendKind).
+    int startUp() override;
+    // The same, with frames going to the back end given.
+    int startUp(BackendKind backend);
+    // Sets the quit flag and closes the log.
+    void shutDown() override;
+
+    void setQuit(bool quit = true);
+    bool getQuit() const;
+    int getFramePeriod() const;
+
+    // Frames until the quit flag is set, each followed by the sleep that keeps the frame rate.
+    void run();
+    // The work of one frame without the timing: step, input, update, draw, show. While paused,
+    // only input and the world's picture held still under a "Paused" line.
+    void runFrame();
+    // A paused world gets no steps and no update (nothing moves, is created by a step, or is
+    // destroyed); the frame loop still runs, paced, and draws. Input pauses the game when the
+    // window loses the keyboard focus and resumes it when the focus comes back.
+    void setPaused(bool paused);
+    bool isPaused() const;
+    // Steps run so far in this run; the next step event carries this number.
+    int getStepCount() const;
+    void setStepCount(int stepCount);
+
+    // Replaces the frame loop's time source; null restores the steady clock.
+    void setFrameClock(FrameClock* clock);
+
+private:
+    GameManager();
+};
+
+} // namespace mv
+
+#endif

@@ -1,0 +1,130 @@
+#include <morvane/app/GameManager.h>
+#include <morvane/core/Constants.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/display/DisplayManager.h>
+#include <morvane/input/InputManager.h>
+#include <morvane/resources/ResourceManager.h>
+#include <morvane/world/EventStep.h>
+#include <morvane/world/WorldManager.h>
+
+#include "app/FrameClock.h"
+#include "app/FramePacing.h"
+#include "app/FrozenFrame.h"
+#include "backend/audio/AudioDevices.h"
+#include "core/RunState.h"
+
+namespace mv {
+
+namespace {
+
+// What the frame loop keeps besides the run's two switches.
+struct LoopState {
+    int framePeriod = FRAME_PERIOD_MS;
+    int stepCount = 0;
+    FrozenFrame frozenFrame;
+    SteadyFrameClock steadyClock;
+    FrameClock* clock = &steadyClock;
+};
+
+LoopState& loopState() {
+    static LoopState state;
+    return state;
+}
+
+} // namespace
+
+// The state is built first, so that it outlives the manager at exit.
+GameManager::GameManager() {
+    loopState();
+    setType("GameManager");
+}
+
+GameManager::~GameManager() = default;
+
+GameManager& GameManager::getInstance() {
+    static GameManager instance;
+    return instance;
+}
+
+int GameManager::startUp() { return startUp(DEFAULT_BACKEND); }
+
+int GameManager::startUp(BackendKind backend) {
+    setStarted(true);
+    LogManager::getInstance().startUp();
+    DisplayManager& display = DisplayManager::getInstance();
+    display.setBackend(backend);
+    display.startUp();
+    const Rect screen(Vec2(0, 0), static_cast<float>(display.getColumns()), static_cast<float>(display.getRows()));
+    WorldManager::getInstance().setWorldBounds(screen);
+    WorldManager::getInstance().setViewRect(screen);
+    InputManager::getInstance().startUp();
+    ResourceManager::getInstance().startUp();
+    runState().quit = false;
+    return 0;
+}
+
+void GameManager::shutDown() {
+    runState().quit = true;
+    LogManager::getInstance().shutDown();
+    setStarted(false);
+}
+
+void GameManager::setQuit(bool quit) { runState().quit = quit; }
+bool GameManager::getQuit() const { return runState().quit; }
+int GameManager::getFramePeriod() const { return loopState().framePeriod; }
+int GameManager::getStepCount() const { return loopState().stepCount; }
+void GameManager::setStepCount(int stepCount) { loopState().stepCount = stepCount; }
+
+void GameManager::setFrameClock(FrameClock* clock) {
+    LoopState& state = loopState();
+    state.clock = clock ? clock : &state.steadyClock;
+}
+
+void GameManager::setPaused(bool paused) { runState().paused = paused; }
+bool GameManager::isPaused() const { return runState().paused; }
+
+void GameManager::runFrame() {
+    LoopState& state = loopState();
+    const RunState& run = runState();
+    WorldManager& world = WorldManager::getInstance();
+    // A pause or resume that input brings takes effect for what is left of the frame, or the next.
+    const bool stepping = !run.paused;
+    if (stepping) {
+        const EventStep step(state.stepCount);
+        world.broadcastEvent(&step);
+    }
+    InputManager::getInstance().pollInput();
+    if (stepping && !run.paused) {
+        state.frozenFrame.clear();
+        world.updateWorld();
+        world.drawWorld();
+    } else {
+        state.frozenFrame.draw();
+    }
+    DisplayManager::getInstance().presentFrame();
+    audioDevice().update();
+    if (stepping)
+        ++state.stepCount;
+}
+
+void GameManager::run() {
+    LoopState& state = loopState();
+    LogManager& log = LogManager::getInstance();
+    log.logMessage("GameManager is running");
+    state.stepCount = 0;
+    log.logMessage("Clock started");
+    while (!runState().quit) {
+        const long long start = state.clock->nowNanoseconds();
+        runFrame();
+        const int elapsed = elapsedFrameMilliseconds(start, state.clock->nowNanoseconds());
+        const FramePacing pacing = paceFrame(elapsed, state.framePeriod);
+        if (pacing.tooLong) {
+            log.logMessage("WARNING: Frame took too long! %ld ms", static_cast<long>(elapsed));
+            continue;
+        }
+        const TimerResolution fineTimer;
+        state.clock->sleepMilliseconds(pacing.sleepMilliseconds);
+    }
+}
+
+} // namespace mv

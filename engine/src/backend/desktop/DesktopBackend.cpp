@@ -1,0 +1,223 @@
+#include "backend/desktop/DesktopBackend.h"
+
+#include "backend/audio/AudioDevices.h"
+#include "backend/desktop/ComposedRenderer.h"
+#include "backend/desktop/DisplayServer.h"
+#include "backend/desktop/QuadRenderer.h"
+#include "backend/desktop/ScreenArea.h"
+#include "backend/desktop/ScreenColor.h"
+#include "backend/desktop/WindowEvents.h"
+#include "core/RegularFile.h"
+
+#include <SFML/OpenGL.hpp>
+
+#include <algorithm>
+
+namespace mv {
+
+namespace {
+
+// No font file is anywhere near this; a larger "font" is taken for something else.
+constexpr std::size_t FONT_FILE_LIMIT = 64u << 20;
+
+DesktopBackend* openDesktop = nullptr;
+
+// Titles are UTF-8, so that a game may name itself in any language.
+sf::String windowString(const std::string& text) { return sf::String::fromUtf8(text.begin(), text.end()); }
+
+} // namespace
+
+DesktopBackend::DesktopBackend()
+    : m_settings(),
+      m_title(),
+      m_window(),
+      m_fontBytes(),
+      m_font(),
+      m_fontLoaded(false),
+      m_letterbox(static_cast<float>(m_settings.widthPixels), static_cast<float>(m_settings.heightPixels)),
+      m_glyphs(),
+      m_drawing(CHEAPEST),
+      m_renderer(),
+      m_software(false),
+      m_cells() {}
+
+DesktopBackend::~DesktopBackend() { close(); }
+
+const char* DesktopBackend::getName() const { return "desktop"; }
+
+int DesktopBackend::open(const BackendSettings& settings) {
+    if (m_window)
+        return 0;
+    m_settings = settings;
+    m_title = settings.title ? settings.title : "";
+    // The caller's strings are read during open only.
+    m_settings.title = nullptr;
+    m_settings.fontFile = nullptr;
+    _XDisplay* heldConnection = connectToDisplayServer();
+    if (!heldConnection)
+        return -1;
+    // The same connection tells how much of the screen the window may take.
+    const ScreenArea usable = settings.fullscreen ? wholeScreenArea(heldConnection) : usableScreenArea(heldConnection);
+    const ScreenArea placed =
+        settings.fullscreen ? usable : fitWindowToArea(settings.widthPixels, settings.heightPixels, usable);
+    const sf::VideoMode mode(static_cast<unsigned int>(placed.width), static_cast<unsigned int>(placed.height), 32);
+    const sf::Uint32 style = settings.fullscreen ? sf::Style::Fullscreen : sf::Style::Titlebar;
+    m_window.reset(new sf::RenderWindow(mode, windowString(m_title), style));
+    if (!m_window->isOpen())
+        m_window.reset();
+    disconnectFromDisplayServer(heldConnection);
+    if (!m_window)
+        return -1;
+    // SFML 2.5 centres new windows using the screen's width for both axes, which pushes a
+    // full-height window off the bottom of the screen.
+    m_window->setPosition(sf::Vector2i(placed.left, placed.top));
+    fitViewToWindow();
+    m_window->setMouseCursorVisible(false);
+    m_window->setKeyRepeatEnabled(false);
+    m_window->setVerticalSyncEnabled(true);
+    m_window->clear(sf::Color::Black);
+
+    // Read whole, and only from a regular file: a FIFO or a device in the font's place would
+    // otherwise block or never end.
+    std::string why;
+    m_fontLoaded = settings.fontFile &&
+                   readRegularFile(settings.fontFile, FONT_FILE_LIMIT, m_fontBytes, why) == 0 &&
+                   m_font.loadFromMemory(m_fontBytes.data(), m_fontBytes.size());
+    m_software = m_window->setActive(true) &&
+                 isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (m_fontLoaded) {
+        const float width = static_cast<float>(settings.widthPixels) / static_cast<float>(settings.columns);
+        const float height = static_cast<float>(settings.heightPixels) / static_cast<float>(settings.rows);
+        m_glyphs.setFont(&m_font, static_cast<unsigned int>(2 * std::min(width, height)));
+    }
+    chooseRenderer();
+    openDesktop = this;
+    return 0;
+}
+
+void DesktopBackend::chooseRenderer() {
+    m_renderer.reset();
+    if (!m_window || !m_glyphs.hasFont())
+        return;
+    const unsigned int width = static_cast<unsigned int>(m_settings.widthPixels);
+    const unsigned int height = static_cast<unsigned int>(m_settings.heightPixels);
+    // On a software rasteriser each small quad costs far more than its pixels; on a GPU quads
+    // cost a fraction of composing. A picture shown scaled is drawn as quads too: they are
+    // rasterised at the window's own size, where a composed picture would be smoothed down to
+    // it, softening every glyph.
+    const sf::IntRect box = m_letterbox.getPixelBox();
+    const bool unscaled = box.width == m_settings.widthPixels && box.height == m_settings.heightPixels;
+    if (m_drawing == COMPOSED || (m_drawing == CHEAPEST && m_software && unscaled))
+        m_renderer.reset(new ComposedRenderer(m_glyphs, width, height));
+    else
+        m_renderer.reset(new QuadRenderer(m_glyphs.getPage(), width, height));
+}
+
+void DesktopBackend::setDrawing(Drawing drawing) {
+    m_drawing = drawing;
+    chooseRenderer();
+}
+
+void DesktopBackend::close() {
+    if (!m_window)
+        return;
+    m_renderer.reset();
+    m_glyphs.setFont(nullptr, 0);
+    m_window->close();
+    m_window.reset();
+    m_letterbox = Letterbox(static_cast<float>(m_settings.widthPixels), static_cast<float>(m_settings.heightPixels));
+    if (openDesktop == this)
+        openDesktop = nullptr;
+}
+
+bool DesktopBackend::isOpen() const { return m_window != nullptr; }
+
+void DesktopBackend::layOut(const CellFrame& frame) {
+    m_cells.clear();
+    if (!m_glyphs.hasFont())
+        return;
+    const float width = static_cast<float>(m_settings.widthPixels) / static_cast<float>(m_settings.columns);
+    const float height = static_cast<float>(m_settings.heightPixels) / static_cast<float>(m_settings.rows);
+    for (const FrameCell& cell : frame) {
+        const float x = width * cell.x;
+        const float y = height * cell.y;
+        BatchedCell batched;
+        batched.background = sf::FloatRect(x - width / 10, y + height / 5, width, height);
+        batched.color = toScreenColor(cell.color);
+        batched.character = cell.character;
+        batched.hasGlyph = m_glyphs.quadFor(cell.character, x, y, batched.glyphArea, batched.glyphTexture);
+        m_cells.push_back(batched);
+    }
+}
+
+void DesktopBackend::drawFrame(const CellFrame& frame) {
+    if (!m_window)
+        return;
+    m_window->clear(sf::Color::Black);
+    layOut(frame);
+    if (m_renderer)
+        m_renderer->draw(m_cells, *m_window);
+}
+
+void DesktopBackend::present(const CellFrame& frame) {
+    if (!m_window)
+        return;
+    drawFrame(frame);
+    m_window->display();
+}
+
+bool DesktopBackend::pollEvent(InputEvent& event) {
+    if (!m_window)
+        return false;
+    sf::Event windowEvent;
+    while (m_window->pollEvent(windowEvent))
+        if (translate(windowEvent, event))
+            return true;
+    return false;
+}
+
+bool DesktopBackend::translate(const sf::Event& event, InputEvent& input) {
+    if (event.type == sf::Event::Resized) {
+        fitViewToWindow();
+        return false;
+    }
+    const float width = static_cast<float>(m_settings.widthPixels) / static_cast<float>(m_settings.columns);
+    const float height = static_cast<float>(m_settings.heightPixels) / static_cast<float>(m_settings.rows);
+    return translateWindowEvent(event, m_letterbox, width, height, input);
+}
+
+void DesktopBackend::fitViewToWindow() {
+    if (!m_window)
+        return;
+    const sf::Vector2u size = m_window->getSize();
+    const sf::Vector2f logical(static_cast<float>(m_settings.widthPixels), static_cast<float>(m_settings.heightPixels));
+    m_letterbox = Letterbox(size.x, size.y, logical.x, logical.y);
+    sf::View view(sf::FloatRect(0, 0, logical.x, logical.y));
+    view.setViewport(m_letterbox.getViewport());
+    m_window->setView(view);
+    if (m_renderer)
+        chooseRenderer();
+}
+
+AudioDevice& DesktopBackend::getAudio() { return audioDevice(); }
+
+void DesktopBackend::setTitle(const char* title) {
+    m_title = title ? title : "";
+    if (m_window)
+        m_window->setTitle(windowString(m_title));
+}
+
+void DesktopBackend::setKeyRepeat(bool repeat) {
+    if (m_window)
+        m_window->setKeyRepeatEnabled(repeat);
+}
+
+void* DesktopBackend::getNativeWindow() const { return m_window.get(); }
+bool DesktopBackend::hasFont() const { return m_fontLoaded; }
+const CellRenderer* DesktopBackend::getRenderer() const { return m_renderer.get(); }
+bool DesktopBackend::rendersInSoftware() const { return m_software; }
+DesktopBackend* DesktopBackend::getOpen() { return openDesktop; }
+
+Backend* createDesktopBackend() { return new DesktopBackend(); }
+
+} // namespace mv

@@ -1,0 +1,80 @@
+#ifndef MORVANE_BACKEND_DESKTOP_DESKTOPBACKEND_H
+#define MORVANE_BACKEND_DESKTOP_DESKTOPBACKEND_H
+
+#include "backend/Backend.h"
+#include "backend/desktop/BatchedCell.h"
+#include "backend/desktop/CellRenderer.h"
+#include "backend/desktop/GlyphTable.h"
+#include "backend/desktop/Letterbox.h"
+
+#include <SFML/Graphics.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mv {
+
+// A window on the X desktop through SFML: fitted to the usable screen area (or covering the
+// screen), the logical picture letterboxed into it, the pointer mapped back through the same
+// box, and the frame drawn the way the window's OpenGL draws cheapest.
+class DesktopBackend : public Backend {
+public:
+    // How frames are drawn: chosen from the renderer when the window opens, unless forced.
+    enum Drawing { CHEAPEST, QUADS, COMPOSED };
+
+    DesktopBackend();
+    ~DesktopBackend() override;
+
+    const char* getName() const override;
+    int open(const BackendSettings& settings) override;
+    void close() override;
+    bool isOpen() const override;
+    void present(const CellFrame& frame) override;
+    bool pollEvent(InputEvent& event) override;
+    AudioDevice& getAudio() override;
+    void setTitle(const char* title) override;
+    void setKeyRepeat(bool repeat) override;
+    void* getNativeWindow() const override;
+    bool hasFont() const override;
+
+    // The window event in the engine's terms; a resize refits the picture and gives false.
+    bool translate(const sf::Event& event, InputEvent& input);
+
+    // The frame in the back buffer, not yet shown, for tests and benchmarks that read it.
+    void drawFrame(const CellFrame& frame);
+    const CellRenderer* getRenderer() const;
+    // Whether the window's OpenGL renders on the processor.
+    bool rendersInSoftware() const;
+    // How frames are drawn from now on; CHEAPEST, the way the window chose when it opened,
+    // unless a test or a benchmark says otherwise.
+    void setDrawing(Drawing drawing);
+    // Shows the picture scaled into the window's present size, black bars where aspects differ.
+    void fitViewToWindow();
+
+    // The desktop window open now, if any (there is at most one).
+    static DesktopBackend* getOpen();
+
+private:
+    void chooseRenderer();
+    void layOut(const CellFrame& frame);
+
+    BackendSettings m_settings;
+    std::string m_title;
+    std::unique_ptr<sf::RenderWindow> m_window;
+    std::vector<char> m_fontBytes;
+    sf::Font m_font;
+    bool m_fontLoaded;
+    Letterbox m_letterbox;
+    GlyphTable m_glyphs;
+    Drawing m_drawing;
+    std::unique_ptr<CellRenderer> m_renderer;
+    bool m_software;
+    std::vector<BatchedCell> m_cells;
+};
+
+Backend* createDesktopBackend();
+
+} // namespace mv
+
+#endif

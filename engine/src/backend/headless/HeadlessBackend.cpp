@@ -1,0 +1,36 @@
+#include "backend/headless/HeadlessBackend.h"
+
+#include "backend/audio/AudioDevices.h"
+
+namespace mv {
+
+const char* HeadlessBackend::getName() const { return "headless"; }
+
+int HeadlessBackend::open(const BackendSettings&) {
+    m_open = true;
+    return 0;
+}
+
+void HeadlessBackend::close() {
+    m_open = false;
+    m_events.clear();
+}
+
+bool HeadlessBackend::isOpen() const { return m_open; }
+
+void HeadlessBackend::present(const CellFrame&) { ++m_presents; }
+
+bool HeadlessBackend::pollEvent(InputEvent& event) {
+    if (m_events.empty())
+        return false;
+    event = m_events.front();
+    m_events.pop_front();
+    return true;
+}
+
+AudioDevice& HeadlessBackend::getAudio() { return audioDevice(); }
+
+void HeadlessBackend::queueEvent(const InputEvent& event) { m_events.push_back(event); }
+int HeadlessBackend::getPresentCount() const { return m_presents; }
+
+} // namespace mv

@@ -1,0 +1,34 @@
+#ifndef MORVANE_BACKEND_HEADLESS_HEADLESSBACKEND_H
+#define MORVANE_BACKEND_HEADLESS_HEADLESSBACKEND_H
+
+#include "backend/Backend.h"
+
+#include <deque>
+
+namespace mv {
+
+// No window at all: frames are taken and kept by the display for reading, and input comes only
+// from what the program queues, as a test's player would give it.
+class HeadlessBackend : public Backend {
+public:
+    const char* getName() const override;
+    int open(const BackendSettings& settings) override;
+    void close() override;
+    bool isOpen() const override;
+    void present(const CellFrame& frame) override;
+    bool pollEvent(InputEvent& event) override;
+    AudioDevice& getAudio() override;
+
+    // Delivered by the next pollEvent calls, in order.
+    void queueEvent(const InputEvent& event);
+    int getPresentCount() const;
+
+private:
+    bool m_open = false;
+    int m_presents = 0;
+    std::deque<InputEvent> m_events;
+};
+
+} // namespace mv
+
+#endif

@@ -1,0 +1,29 @@
+#ifndef MORVANE_LISTSCAN_H
+#define MORVANE_LISTSCAN_H
+
+#include "world/CollisionSearch.h"
+
+namespace mv {
+
+// The plain collision search: every object of the list, tested in order. The reference the
+// spatial index is measured against, and what the index reads when a search would cover most of
+// the list anyway.
+class ListScan : public CollisionSearch {
+public:
+    explicit ListScan(const ObjectArray& objects);
+
+    // The list is read as it stands at each search, so there is nothing to keep up to date.
+    void insert(Object*) override {}
+    void remove(Object*) override {}
+    void update(Object*) override {}
+    void clear() override {}
+
+    void find(const Object* mover, const Rect& area, ObjectArray& found) override;
+
+private:
+    const ObjectArray& m_objects;
+};
+
+} // namespace mv
+
+#endif
