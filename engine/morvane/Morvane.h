@@ -59,8 +59,6 @@
 #include <morvane/resources/SpriteFile.h>
 
 // Sounds and music
-#include <morvane/audio/AudioOutput.h>
-#include <morvane/audio/ChildTrial.h>
 #include <morvane/audio/Music.h>
 #include <morvane/audio/Sound.h>
 

@@ -1,39 +1,46 @@
 #include <morvane/audio/Music.h>
 
-#include <morvane/audio/AudioOutput.h>
+#include "backend/audio/AudioDevices.h"
 
 namespace mv {
 
-Music::Music() : m_music(), m_label(), m_playCount(0) {}
-Music::~Music() = default;
+Music::Music() : m_handle(-1), m_label(), m_playCount(0) {}
+
+Music::~Music() {
+    if (m_handle < 0)
+        return;
+    if (AudioDevice* device = existingAudioDevice())
+        device->releaseMusic(m_handle);
+}
 
 int Music::loadAudio(std::string fileName) {
-    selectAudioOutput();
-    std::unique_ptr<sf::Music> music(new sf::Music());
-    if (!music->openFromFile(fileName))
+    AudioDevice& device = audioDevice();
+    const int handle = device.openMusic(fileName.c_str());
+    if (handle < 0)
         return -1;
-    m_music = std::move(music);
+    if (m_handle >= 0)
+        device.releaseMusic(m_handle);
+    m_handle = handle;
     return 0;
 }
 
 std::string Music::getLabel() const { return m_label; }
 void Music::setLabel(std::string label) { m_label = std::move(label); }
-bool Music::isLoaded() const { return m_music != nullptr; }
+bool Music::isLoaded() const { return m_handle >= 0; }
 
 void Music::play(bool loop) {
-    if (!m_music)
+    if (m_handle < 0)
         return;
-    m_music->setLoop(loop);
-    m_music->play();
+    audioDevice().playMusic(m_handle, loop);
     ++m_playCount;
 }
 
 void Music::stop() {
-    if (m_music)
-        m_music->stop();
+    if (m_handle >= 0)
+        audioDevice().stopMusic(m_handle);
 }
 
-bool Music::isPlaying() const { return m_music && m_music->getStatus() == sf::SoundSource::Playing; }
+bool Music::isPlaying() const { return m_handle >= 0 && audioDevice().isMusicPlaying(m_handle); }
 int Music::getPlayCount() const { return m_playCount; }
 
 } // namespace mv

@@ -1,9 +1,6 @@
 #ifndef MORVANE_MUSIC_H
 #define MORVANE_MUSIC_H
 
-#include <SFML/Audio.hpp>
-
-#include <memory>
 #include <string>
 
 namespace mv {
@@ -17,7 +14,7 @@ public:
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
 
-    // 0 when the file opened for streaming, -1 when not.
+    // 0 when the file opened for streaming, -1 when not (what was open before stays open).
     int loadAudio(std::string fileName);
     std::string getLabel() const;
     void setLabel(std::string label);
@@ -26,10 +23,11 @@ public:
     void play(bool loop = true);
     void stop();
     bool isPlaying() const;
+    // Times play() started the music, heard or not.
     int getPlayCount() const;
 
 private:
-    std::unique_ptr<sf::Music> m_music;
+    int m_handle;
     std::string m_label;
     int m_playCount;
 };

@@ -1,44 +1,43 @@
 #include <morvane/audio/Sound.h>
 
-#include <morvane/audio/AudioOutput.h>
+#include "backend/audio/AudioDevices.h"
 
 namespace mv {
 
-Sound::Sound() : m_buffer(), m_player(), m_label(), m_playCount(0) {}
+Sound::Sound() : m_handle(-1), m_label(), m_playCount(0) {}
 
 Sound::~Sound() {
-    // The player must go before the buffer it plays.
-    m_player.reset();
-    m_buffer.reset();
+    if (m_handle < 0)
+        return;
+    if (AudioDevice* device = existingAudioDevice())
+        device->releaseSound(m_handle);
 }
 
 int Sound::loadAudio(std::string fileName) {
-    selectAudioOutput();
-    std::unique_ptr<sf::SoundBuffer> buffer(new sf::SoundBuffer());
-    if (!buffer->loadFromFile(fileName))
+    AudioDevice& device = audioDevice();
+    const int handle = device.loadSound(fileName.c_str());
+    if (handle < 0)
         return -1;
-    m_player.reset();
-    m_buffer = std::move(buffer);
-    m_player.reset(new sf::Sound());
-    m_player->setBuffer(*m_buffer);
+    if (m_handle >= 0)
+        device.releaseSound(m_handle);
+    m_handle = handle;
     return 0;
 }
 
 std::string Sound::getLabel() const { return m_label; }
 void Sound::setLabel(std::string label) { m_label = std::move(label); }
-bool Sound::isLoaded() const { return m_player != nullptr; }
+bool Sound::isLoaded() const { return m_handle >= 0; }
 
 void Sound::play(bool loop) {
-    if (!m_player)
+    if (m_handle < 0)
         return;
-    m_player->setLoop(loop);
-    m_player->play();
+    audioDevice().playSound(m_handle, loop);
     ++m_playCount;
 }
 
 void Sound::stop() {
-    if (m_player)
-        m_player->stop();
+    if (m_handle >= 0)
+        audioDevice().stopSound(m_handle);
 }
 
 int Sound::getPlayCount() const { return m_playCount; }

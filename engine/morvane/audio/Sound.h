@@ -1,9 +1,6 @@
 #ifndef MORVANE_SOUND_H
 #define MORVANE_SOUND_H
 
-#include <SFML/Audio.hpp>
-
-#include <memory>
 #include <string>
 
 namespace mv {
@@ -17,21 +14,21 @@ public:
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
-    // 0 when the file decoded; -1 leaves the entry without a player.
+    // 0 when the file decoded; -1 keeps what was loaded before, if anything.
     int loadAudio(std::string fileName);
     std::string getLabel() const;
     void setLabel(std::string label);
     bool isLoaded() const;
 
-    // Does nothing without a loaded buffer.
+    // Does nothing without a loaded sound.
     void play(bool loop = false);
     void stop();
-    // Times play() started the sound; lets tests hear what the game did without a speaker.
+    // Times play() started the sound, heard or not; lets tests hear what the game did without
+    // a speaker.
     int getPlayCount() const;
 
 private:
-    std::unique_ptr<sf::SoundBuffer> m_buffer;
-    std::unique_ptr<sf::Sound> m_player;
+    int m_handle;
     std::string m_label;
     int m_playCount;
 };

@@ -9,6 +9,8 @@
 #include <morvane/world/EventStep.h>
 #include <morvane/world/WorldManager.h>
 
+#include "backend/audio/AudioDevices.h"
+
 namespace mv {
 
 GameManager::GameManager()
@@ -70,6 +72,9 @@ void GameManager::runFrame() {
         m_frozenFrame.draw();
     }
     DisplayManager::getInstance().presentFrame();
+    // Only a game that loaded sounds has a device to look after.
+    if (AudioDevice* audio = existingAudioDevice())
+        audio->update();
     if (stepping)
         ++m_stepCount;
 }

@@ -1,4 +1,4 @@
-#include <morvane/audio/ChildTrial.h>
+#include "backend/audio/ChildTrial.h"
 
 #include <cerrno>
 #include <chrono>
