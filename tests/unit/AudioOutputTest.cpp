@@ -1,172 +1,184 @@
-#include "backend/audio/AudioOutput.h"
-#include "backend/audio/ChildTrial.h"
 #include "TestFiles.h"
+#include "backend/audio/AudioDevices.h"
 
+#include <morvane/audio/Music.h>
+#include <morvane/audio/Sound.h>
+#include <morvane/app/GameManager.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/resources/ResourceManager.h>
+
+#include <SFML/Config.hpp>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <ostream>
+#include <filesystem>
+#include <fstream>
 #include <string>
-#include <sys/wait.h>
+#include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
+// The process's own device, as a game meets it: each test needs a process in which no audio has
+// started yet, as ctest gives every test.
 namespace {
 
-// A probe that hangs must fail the test, not hang the test run: each case runs in a forked
-// "host" process that an alarm ends, and reports through its exit status.
-constexpr unsigned int HOST_ALARM_SECONDS = 20;
+using testfiles::logCount;
+using testfiles::logLines;
 
-int runInHost(void (*setUpSignals)(), int (*body)()) {
-    std::fflush(nullptr);
-    const pid_t host = fork();
-    if (host == 0) {
-        signal(SIGALRM, SIG_DFL);
-        alarm(HOST_ALARM_SECONDS);
-        setUpSignals();
-        _exit(body());
+// Standard error sent to a file while the test looks.
+class StderrCapture {
+public:
+    explicit StderrCapture(const char* path) : m_path(path), m_saved(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        std::FILE* file = std::fopen(path, "w");
+        dup2(fileno(file), STDERR_FILENO);
+        std::fclose(file);
     }
-    int status = 0;
-    while (waitpid(host, &status, 0) < 0 && errno == EINTR) {
+    ~StderrCapture() { restore(); }
+
+    std::vector<std::string> lines() {
+        restore();
+        return testfiles::readLines(m_path);
     }
-    return status;
-}
 
-void noHandler(int) {}
+private:
+    void restore() {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
 
-// The dispositions a host program may have set before the engine probes.
-struct SignalSetting {
-    const char* name;
-    void (*apply)();
+    std::string m_path;
+    int m_saved;
 };
 
-void PrintTo(const SignalSetting& c, std::ostream* out) { *out << c.name; }
+const char* const LOST_LINE = "AudioOutput: the audio device was lost; playing without sound.";
 
-void defaultSignals() { signal(SIGCHLD, SIG_DFL); }
-void sigchldIgnored() { signal(SIGCHLD, SIG_IGN); }
+// OpenAL Soft's wave driver writes the mix to a file; with the file size limited, its writes
+// fail part way through, as a full disk makes them, and OpenAL Soft drops the device. SFML's
+// music stream then decoded the looping music as fast as it could, a whole core for the rest of
+// the run.
+class LostOutputTest : public testing::Test {
+protected:
+    static constexpr rlim_t WAVE_FILE_LIMIT = 64 * 1024;
 
-// A handler installed without SA_RESTART makes the child's exit interrupt the parent's calls.
-void sigchldInterrupts() {
-    struct sigaction action {};
-    action.sa_handler = noHandler;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGCHLD, &action, nullptr);
-}
-
-// A host that reaps every child in its handler, as servers do, takes the exit status first.
-void reapEveryChild(int) {
-    const int savedErrno = errno;
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    void SetUp() override {
+        if (SFML_VERSION_MAJOR >= 3)
+            GTEST_SKIP() << "SFML 3 plays through miniaudio, not OpenAL Soft's wave driver";
+        ASSERT_EQ(mv::LogManager::getInstance().startUp(), 0);
+        mv::LogManager::getInstance().setAutoFlush(true);
+        const std::string directory = std::filesystem::current_path().string();
+        std::ofstream(directory + "/alsoft.conf") << "[general]\ndrivers=wave\n[wave]\nfile=" << directory
+                                                  << "/played.wav\n";
+        unsetenv("ALSOFT_DRIVERS");
+        setenv("ALSOFT_CONF", (directory + "/alsoft.conf").c_str(), 1);
+        testfiles::writeToneWav("music.wav", 2000);
+        testfiles::writeToneWav("sound.wav", 50);
+        // Writes past the limit fail with EFBIG instead of ending the process.
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit smaller = saved;
+        smaller.rlim_cur = WAVE_FILE_LIMIT;
+        limited = setrlimit(RLIMIT_FSIZE, &smaller) == 0;
+        ASSERT_TRUE(limited);
     }
-    errno = savedErrno;
+
+    void TearDown() override {
+        if (limited)
+            setrlimit(RLIMIT_FSIZE, &saved);
+    }
+
+    // Runs frames until the device says it went silent or the time is up.
+    bool silentWithin(std::chrono::seconds time) {
+        const auto deadline = std::chrono::steady_clock::now() + time;
+        while (!mv::isAudioSilent() && std::chrono::steady_clock::now() < deadline) {
+            mv::audioDevice().update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return mv::isAudioSilent();
+    }
+
+    rlimit saved{};
+    bool limited = false;
+};
+
+TEST_F(LostOutputTest, StopsTheMusicAndSoundsSaysSoOnceAndPlaysOnSilently) {
+    mv::Music music;
+    mv::Sound sound;
+    ASSERT_EQ(music.loadAudio("music.wav"), 0);
+    ASSERT_EQ(sound.loadAudio("sound.wav"), 0);
+    ASSERT_FALSE(mv::isAudioSilent()) << "the wave driver did not open";
+    music.play(true);
+    sound.play(false);
+    ASSERT_TRUE(music.isPlaying());
+
+    ASSERT_TRUE(silentWithin(std::chrono::seconds(10))) << "the lost device went unnoticed";
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_STREQ(mv::getAudioSilenceReason(), "the audio device was lost");
+    EXPECT_EQ(logCount(LOST_LINE), 1);
+
+    // Playing on: nothing starts, and nothing more is said.
+    music.play(true);
+    sound.play(false);
+    for (int frame = 0; frame < 5; ++frame)
+        mv::audioDevice().update();
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_EQ(music.getPlayCount(), 2);
+    EXPECT_EQ(sound.getPlayCount(), 2);
+    EXPECT_EQ(logCount(LOST_LINE), 1);
+
+    // Loading still answers as it did.
+    mv::Sound later;
+    EXPECT_EQ(later.loadAudio("sound.wav"), 0);
+    EXPECT_EQ(later.loadAudio("missing.wav"), -1);
 }
 
-void sigchldReapsEveryChild() {
-    struct sigaction action {};
-    action.sa_handler = reapEveryChild;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGCHLD, &action, nullptr);
-}
+// With no output at all, every load still logs its usual line (the files are fine), and the
+// first frame says once, in the log and on stderr, that the game plays without sound and why.
+TEST(NoOutputTest, FirstFrameSaysOnceThatTheGamePlaysWithoutSoundAndWhy) {
+    if (SFML_VERSION_MAJOR >= 3)
+        GTEST_SKIP() << "SFML 3 plays through miniaudio, which has no driver variable to name none";
+    setenv("ALSOFT_DRIVERS", "bogus", 1);
+    testfiles::writeToneWav("eat.wav");
+    testfiles::writeToneWav("ocean.wav", 500);
+    mv::GameManager& game = mv::GameManager::getInstance();
+    game.startUp();
+    const std::vector<std::string> before = logLines();
 
-// A signal every millisecond interrupts every wait, again and again.
-void signalEveryMillisecond() {
-    struct sigaction action {};
-    action.sa_handler = noHandler;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGUSR1, &action, nullptr);
-    sigevent event{};
-    event.sigev_notify = SIGEV_SIGNAL;
-    event.sigev_signo = SIGUSR1;
-    timer_t timer;
-    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0)
-        _exit(90);
-    const itimerspec everyMillisecond{{0, 1000000}, {0, 1000000}};
-    timer_settime(timer, 0, &everyMillisecond, nullptr);
-}
+    mv::ResourceManager& resources = mv::ResourceManager::getInstance();
+    ASSERT_EQ(resources.loadSound("eat.wav", "eat"), 0);
+    ASSERT_EQ(resources.loadMusic("ocean.wav", "ocean"), 0);
+    std::vector<std::string> expected = before;
+    expected.push_back("ResourceManager::loadSound - Successfully loaded sound: eat.wav with label: eat");
+    expected.push_back("ResourceManager::loadMusic - Successfully loaded music: ocean.wav with label: ocean");
+    EXPECT_EQ(logLines(), expected);
+    EXPECT_TRUE(mv::isAudioSilent());
+    EXPECT_STREQ(mv::getAudioSilenceReason(), "no audio device could be opened (ALSOFT_DRIVERS=\"bogus\" names no driver that opens)");
 
-const char* const TRIAL_PID_FILE = "trial.pid";
-
-bool passes() { return true; }
-bool fails() { return false; }
-bool crashes() {
-    std::abort();
-}
-bool neverEnds() {
-    testfiles::writeFile(TRIAL_PID_FILE, std::to_string(getpid()));
-    for (;;)
-        pause();
-}
-
-// Bits of the host's exit status.
-constexpr int PASSES_GAVE_TRUE = 1;
-constexpr int FAILS_GAVE_FALSE = 2;
-constexpr int CRASH_GAVE_FALSE = 4;
-constexpr int HANG_GAVE_FALSE_IN_TIME = 8;
-constexpr int HUNG_CHILD_IS_GONE = 16;
-constexpr int ALL_WELL = 31;
-
-constexpr int TRIAL_TIMEOUT_MS = 300;
-
-int tryEveryKindOfTrial() {
-    using Clock = std::chrono::steady_clock;
-    int result = 0;
-    if (mv::trialPassesInChild(passes, TRIAL_TIMEOUT_MS))
-        result |= PASSES_GAVE_TRUE;
-    if (!mv::trialPassesInChild(fails, TRIAL_TIMEOUT_MS))
-        result |= FAILS_GAVE_FALSE;
-    if (!mv::trialPassesInChild(crashes, TRIAL_TIMEOUT_MS))
-        result |= CRASH_GAVE_FALSE;
-    const Clock::time_point start = Clock::now();
-    const bool hangPassed = mv::trialPassesInChild(neverEnds, TRIAL_TIMEOUT_MS);
-    // The timeout and the kill, with a wide margin for a loaded machine.
-    if (!hangPassed && Clock::now() - start < std::chrono::seconds(5))
-        result |= HANG_GAVE_FALSE_IN_TIME;
-    const std::vector<std::string> pid = testfiles::readLines(TRIAL_PID_FILE);
-    if (pid.size() == 1 && kill(static_cast<pid_t>(std::stol(pid[0])), 0) != 0 && errno == ESRCH)
-        result |= HUNG_CHILD_IS_GONE;
-    return result;
-}
-
-class ChildTrialTest : public testing::TestWithParam<SignalSetting> {};
-
-TEST_P(ChildTrialTest, AnswersInBoundedTimeAndLeavesNoChild) {
-    const int status = runInHost(GetParam().apply, tryEveryKindOfTrial);
-    ASSERT_TRUE(WIFEXITED(status)) << "the host hung or crashed";
-    EXPECT_EQ(WEXITSTATUS(status), ALL_WELL);
-}
-
-INSTANTIATE_TEST_SUITE_P(Signals, ChildTrialTest,
-                         testing::Values(SignalSetting{"DefaultSigchld", defaultSignals},
-                                         SignalSetting{"IgnoredSigchld", sigchldIgnored},
-                                         SignalSetting{"InterruptingSigchldHandler", sigchldInterrupts},
-                                         SignalSetting{"HandlerReapsEveryChild", sigchldReapsEveryChild},
-                                         SignalSetting{"SignalEveryMillisecond", signalEveryMillisecond}),
-                         [](const testing::TestParamInfo<SignalSetting>& info) { return std::string(info.param.name); });
-
-// The host's verdict on the real audio probe: 1 silent, 2 a device opened.
-int probeAudio() {
-    unsetenv("ALSOFT_DRIVERS");
-    mv::selectAudioOutput();
-    const char* drivers = std::getenv("ALSOFT_DRIVERS");
-    const bool nullDriver = drivers && std::string(drivers) == "null";
-    if (nullDriver != mv::isAudioSilent())
-        return 3;
-    return mv::isAudioSilent() ? 1 : 2;
-}
-
-// A host that ignores SIGCHLD gets the probe's answer, the same as one that does not, and in
-// bounded time: its child is reaped by the kernel, so no exit status can carry the answer.
-TEST(AudioOutputTest, ProbeEndsWithTheSameAnswerWhenTheHostIgnoresSigchld) {
-    const int usual = runInHost(defaultSignals, probeAudio);
-    ASSERT_TRUE(WIFEXITED(usual));
-    ASSERT_NE(WEXITSTATUS(usual), 3);
-
-    const int ignoring = runInHost(sigchldIgnored, probeAudio);
-    ASSERT_TRUE(WIFEXITED(ignoring)) << "the probe hung with SIGCHLD ignored";
-    EXPECT_EQ(WEXITSTATUS(ignoring), WEXITSTATUS(usual));
+    const std::string line =
+        "AudioOutput: no audio device could be opened (ALSOFT_DRIVERS=\"bogus\" names no driver that opens); playing without sound.";
+    StderrCapture stderrText("stderr.txt");
+    resources.getMusic("ocean")->play(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        resources.getSound("eat")->play(false);
+        game.runFrame();
+    }
+    EXPECT_EQ(stderrText.lines(), std::vector<std::string>{line});
+    expected.push_back(line);
+    std::vector<std::string> audioLines;
+    for (const std::string& logged : logLines())
+        if (logged.rfind("ResourceManager::", 0) == 0 || logged.rfind("AudioOutput:", 0) == 0)
+            audioLines.push_back(logged);
+    EXPECT_EQ(audioLines, std::vector<std::string>(expected.begin() + static_cast<long>(before.size()), expected.end()));
+    EXPECT_EQ(resources.getSound("eat")->getPlayCount(), 3);
+    EXPECT_TRUE(resources.getMusic("ocean")->isPlaying());
 }
 
 } // namespace

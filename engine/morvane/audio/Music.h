@@ -27,7 +27,7 @@ public:
 
 private:
     // The audio device's handle, -1 while nothing is open.
-    int m_music;
+    int m_handle;
     const std::string* m_label;
     int m_playCount;
 };

@@ -23,12 +23,13 @@ public:
     // Does nothing without a loaded sound.
     void play(bool loop = false);
     void stop();
-    // Times play() started the sound; lets tests hear what the game did without a speaker.
+    // Times play() started the sound, heard or not; lets tests hear what the game did without
+    // a speaker.
     int getPlayCount() const;
 
 private:
     // The audio device's handle, -1 while nothing is loaded.
-    int m_sound;
+    int m_handle;
     const std::string* m_label;
     int m_playCount;
 };

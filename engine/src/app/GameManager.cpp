@@ -102,7 +102,9 @@ void GameManager::runFrame() {
         state.frozenFrame.draw();
     }
     DisplayManager::getInstance().presentFrame();
-    audioDevice().update();
+    // Only a game that loaded sounds has a device to look after.
+    if (AudioDevice* audio = existingAudioDevice())
+        audio->update();
     if (stepping)
         ++state.stepCount;
 }

@@ -7,38 +7,40 @@
 
 namespace mv {
 
-// The device is built first, so that it outlives every sound and piece of music at exit.
-Sound::Sound() : m_sound(-1), m_label(emptyName()), m_playCount(0) { audioDevice(); }
+Sound::Sound() : m_handle(-1), m_label(emptyName()), m_playCount(0) {}
 
 Sound::~Sound() {
-    if (m_sound >= 0)
-        audioDevice().releaseSound(m_sound);
+    if (m_handle < 0)
+        return;
+    // At exit the device may be gone already, and with it every sound it held.
+    if (AudioDevice* device = existingAudioDevice())
+        device->releaseSound(m_handle);
 }
 
 int Sound::loadAudio(std::string fileName) {
     const int sound = audioDevice().loadSound(fileName.c_str());
     if (sound < 0)
         return -1;
-    if (m_sound >= 0)
-        audioDevice().releaseSound(m_sound);
-    m_sound = sound;
+    if (m_handle >= 0)
+        audioDevice().releaseSound(m_handle);
+    m_handle = sound;
     return 0;
 }
 
 std::string Sound::getLabel() const { return *m_label; }
 void Sound::setLabel(std::string label) { m_label = internName(label); }
-bool Sound::isLoaded() const { return m_sound >= 0; }
+bool Sound::isLoaded() const { return m_handle >= 0; }
 
 void Sound::play(bool loop) {
-    if (m_sound < 0)
+    if (m_handle < 0)
         return;
-    audioDevice().playSound(m_sound, loop);
+    audioDevice().playSound(m_handle, loop);
     ++m_playCount;
 }
 
 void Sound::stop() {
-    if (m_sound >= 0)
-        audioDevice().stopSound(m_sound);
+    if (m_handle >= 0)
+        audioDevice().stopSound(m_handle);
 }
 
 int Sound::getPlayCount() const { return m_playCount; }

@@ -1,7 +1,6 @@
 #include "core/RegularFile.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,64 +8,48 @@
 
 namespace mv {
 
-namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : m_descriptor(descriptor) {}
-    ~FileDescriptor() {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_descriptor; }
-
-private:
-    int m_descriptor;
-};
-
-} // namespace
-
-int readRegularFile(const std::string& path, std::size_t limit, std::vector<char>& bytes, std::string& why) {
-    bytes.clear();
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
-        why = std::strerror(errno);
-        return -1;
-    }
+int openRegularFile(const char* path, std::uint64_t& size) {
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) {
-        why = std::strerror(errno);
+    if (!path || stat(path, &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return -1;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
+        close(descriptor);
         return -1;
     }
-    if (!S_ISREG(status.st_mode)) {
-        why = S_ISDIR(status.st_mode) ? "a directory" : "not a regular file";
+    size = static_cast<std::uint64_t>(status.st_size);
+    return descriptor;
+}
+
+int readRegularFile(const char* path, std::size_t limit, std::vector<char>& bytes) {
+    bytes.clear();
+    std::uint64_t size = 0;
+    const int descriptor = openRegularFile(path, size);
+    if (descriptor < 0)
+        return -1;
+    if (size > limit) {
+        close(descriptor);
         return -1;
     }
-    if (status.st_size < 0 || static_cast<unsigned long long>(status.st_size) > limit) {
-        why = "larger than " + std::to_string(limit) + " bytes";
-        return -1;
-    }
-    bytes.resize(static_cast<std::size_t>(status.st_size));
+    bytes.resize(static_cast<std::size_t>(size));
+    // A file that grows while it is read is taken as far as its size said; one that shrinks, as
+    // far as it goes.
     std::size_t filled = 0;
-    // A file that grows while it is read is taken as far as its size said, no further.
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            why = std::strerror(errno);
-            bytes.clear();
-            return -1;
-        }
-        if (got == 0)
+    bool failed = false;
+    while (filled < bytes.size() && !failed) {
+        const ssize_t got = read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (got > 0)
+            filled += static_cast<std::size_t>(got);
+        else if (got == 0)
             break;
-        filled += static_cast<std::size_t>(got);
+        else
+            failed = errno != EINTR;
     }
-    bytes.resize(filled);
-    return 0;
+    close(descriptor);
+    bytes.resize(failed ? 0 : filled);
+    return failed ? -1 : 0;
 }
 
 } // namespace mv

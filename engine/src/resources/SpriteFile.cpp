@@ -150,8 +150,7 @@ std::unique_ptr<Sprite> readSpriteFile(const std::string& fileName) {
     // Read whole, and only from a regular file: a FIFO in its place would block the start-up, a
     // link to /dev/zero would never end.
     std::vector<char> bytes;
-    std::string why;
-    if (readRegularFile(fileName, MAX_SPRITE_FILE_BYTES, bytes, why) != 0) {
+    if (readRegularFile(fileName.c_str(), MAX_SPRITE_FILE_BYTES, bytes) != 0) {
         LogManager::getInstance().logMessage("%s - Error: Failed to open file: %s", LOAD_CONTEXT, fileName.c_str());
         return nullptr;
     }

@@ -5,9 +5,19 @@
 
 namespace mv {
 
-// The process's audio device, made on first use: the platform's own where the build has one,
-// playing silently when no output opens.
+// The process's audio device, created on first use: SFML's when an output opens (AudioProbe.h),
+// a silent one otherwise. It lives until the process ends.
 AudioDevice& audioDevice();
+
+// The device when it has been created and is not yet destroyed at exit, otherwise null: for
+// records destroyed at exit, and for the frame loop's update, which should not create one.
+AudioDevice* existingAudioDevice();
+
+// Whether the process's device (made here when not yet) plays without sound, because no output
+// opened or the output went away, and why, as a phrase ("no audio device could be opened
+// (...)"); null while sound plays.
+bool isAudioSilent();
+const char* getAudioSilenceReason();
 
 } // namespace mv
 

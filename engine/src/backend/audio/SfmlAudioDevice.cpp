@@ -1,99 +1,152 @@
 #include "backend/audio/SfmlAudioDevice.h"
 
-#include "backend/audio/AudioDevices.h"
-#include "backend/audio/AudioOutput.h"
+#include "backend/audio/AudioFileStream.h"
+#include "backend/audio/AudioFiles.h"
+#include "backend/audio/NoThrow.h"
+#include "backend/audio/OutputConnection.h"
+#include "backend/audio/SilenceNotice.h"
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
 
 namespace mv {
 
 namespace {
 
-template <typename T>
-int takeSlot(std::vector<std::unique_ptr<T>>& slots, std::unique_ptr<T> item) {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (!slots[i]) {
-            slots[i] = std::move(item);
-            return static_cast<int>(i);
-        }
-    }
-    slots.push_back(std::move(item));
-    return static_cast<int>(slots.size() - 1);
+template <typename Source>
+void setLooping(Source& source, bool loop) {
+#if SFML_VERSION_MAJOR >= 3
+    source.setLooping(loop);
+#else
+    source.setLoop(loop);
+#endif
 }
 
-template <typename T>
-T* slotAt(const std::vector<std::unique_ptr<T>>& slots, int handle) {
-    if (handle < 0 || static_cast<std::size_t>(handle) >= slots.size())
-        return nullptr;
-    return slots[static_cast<std::size_t>(handle)].get();
+bool loadBuffer(sf::SoundBuffer& buffer, const DecodedSound& sound) {
+#if SFML_VERSION_MAJOR >= 3
+    return buffer.loadFromSamples(sound.samples.data(), sound.samples.size(), sound.channelCount, sound.sampleRate,
+                                  sound.channelMap);
+#else
+    return buffer.loadFromSamples(sound.samples.data(), sound.samples.size(), sound.channelCount, sound.sampleRate);
+#endif
 }
+
+const char* const OUTPUT_LOST = "the audio device was lost";
 
 } // namespace
 
-SfmlAudioDevice::SfmlAudioDevice() = default;
+// The player is declared after what it plays, so that it goes first.
+struct SfmlAudioDevice::SoundEntry {
+    sf::SoundBuffer buffer;
+    std::unique_ptr<sf::Sound> player;
+};
 
-SfmlAudioDevice::~SfmlAudioDevice() = default;
+struct SfmlAudioDevice::MusicEntry {
+    AudioFileStream file;
+    sf::Music music;
+};
+
+SfmlAudioDevice::SfmlAudioDevice() : m_sounds(), m_musics(), m_silenceReason(nullptr) {}
+
+SfmlAudioDevice::~SfmlAudioDevice() {
+    quietly([this] {
+        m_musics.clear();
+        m_sounds.clear();
+    });
+}
 
 int SfmlAudioDevice::loadSound(const char* fileName) {
-    selectAudioOutput();
-    std::unique_ptr<LoadedSound> sound(new LoadedSound());
-    if (!sound->buffer.loadFromFile(fileName))
-        return -1;
-    sound->player.setBuffer(sound->buffer);
-    return takeSlot(m_sounds, std::move(sound));
+    return answerOr(-1, [&] {
+        DecodedSound decoded;
+        if (!decodeSoundFile(fileName, decoded))
+            return -1;
+        std::unique_ptr<SoundEntry> entry(new SoundEntry());
+        if (!loadBuffer(entry->buffer, decoded))
+            return -1;
+        entry->player.reset(new sf::Sound(entry->buffer));
+        return m_sounds.add(std::move(entry));
+    });
 }
 
 void SfmlAudioDevice::releaseSound(int sound) {
-    if (soundAt(sound))
-        m_sounds[static_cast<std::size_t>(sound)].reset();
+    quietly([&] { m_sounds.release(sound); });
 }
 
 void SfmlAudioDevice::playSound(int sound, bool loop) {
-    if (LoadedSound* loaded = soundAt(sound)) {
-        loaded->player.setLoop(loop);
-        loaded->player.play();
-    }
+    quietly([&] {
+        SoundEntry* entry = m_sounds.find(sound);
+        if (!entry || !outputWorks())
+            return;
+        setLooping(*entry->player, loop);
+        entry->player->play();
+    });
 }
 
 void SfmlAudioDevice::stopSound(int sound) {
-    if (LoadedSound* loaded = soundAt(sound))
-        loaded->player.stop();
+    quietly([&] {
+        if (SoundEntry* entry = m_sounds.find(sound))
+            entry->player->stop();
+    });
 }
 
 int SfmlAudioDevice::openMusic(const char* fileName) {
-    selectAudioOutput();
-    std::unique_ptr<sf::Music> music(new sf::Music());
-    if (!music->openFromFile(fileName))
-        return -1;
-    return takeSlot(m_musics, std::move(music));
+    return answerOr(-1, [&] {
+        std::unique_ptr<MusicEntry> entry(new MusicEntry());
+        if (!openMusicFile(fileName, entry->file, entry->music))
+            return -1;
+        return m_musics.add(std::move(entry));
+    });
 }
 
 void SfmlAudioDevice::releaseMusic(int music) {
-    if (musicAt(music))
-        m_musics[static_cast<std::size_t>(music)].reset();
+    quietly([&] { m_musics.release(music); });
 }
 
 void SfmlAudioDevice::playMusic(int music, bool loop) {
-    if (sf::Music* piece = musicAt(music)) {
-        piece->setLoop(loop);
-        piece->play();
-    }
+    quietly([&] {
+        MusicEntry* entry = m_musics.find(music);
+        // Started on a lost output, the stream would spin.
+        if (!entry || !outputWorks())
+            return;
+        setLooping(entry->music, loop);
+        entry->music.play();
+    });
 }
 
 void SfmlAudioDevice::stopMusic(int music) {
-    if (sf::Music* piece = musicAt(music))
-        piece->stop();
+    quietly([&] {
+        if (MusicEntry* entry = m_musics.find(music))
+            entry->music.stop();
+    });
 }
 
 bool SfmlAudioDevice::isMusicPlaying(int music) const {
-    const sf::Music* piece = musicAt(music);
-    return piece && piece->getStatus() == sf::SoundSource::Playing;
+    return answerOr(false, [&] {
+        const MusicEntry* entry = m_musics.find(music);
+        return entry && !m_silenceReason && entry->music.getStatus() == sf::SoundSource::Status::Playing;
+    });
 }
 
-SfmlAudioDevice::LoadedSound* SfmlAudioDevice::soundAt(int sound) const { return slotAt(m_sounds, sound); }
-sf::Music* SfmlAudioDevice::musicAt(int music) const { return slotAt(m_musics, music); }
+void SfmlAudioDevice::update() {
+    quietly([this] { outputWorks(); });
+}
 
-AudioDevice& audioDevice() {
-    static SfmlAudioDevice device;
-    return device;
+bool SfmlAudioDevice::outputWorks() {
+    if (m_silenceReason)
+        return false;
+    // SFML holds no output while it holds nothing to play.
+    if ((m_sounds.empty() && m_musics.empty()) || isOutputConnected())
+        return true;
+    m_silenceReason = OUTPUT_LOST;
+    stopEverything();
+    tellPlayingWithoutSound(OUTPUT_LOST);
+    return false;
+}
+
+void SfmlAudioDevice::stopEverything() {
+    m_musics.forEach([](MusicEntry& entry) { entry.music.stop(); });
+    m_sounds.forEach([](SoundEntry& entry) { entry.player->stop(); });
 }
 
 } // namespace mv

@@ -2,19 +2,21 @@
 #define MORVANE_BACKEND_AUDIO_SFMLAUDIODEVICE_H
 
 #include "backend/AudioDevice.h"
-
-#include <SFML/Audio.hpp>
-
-#include <memory>
-#include <vector>
+#include "backend/audio/HandleTable.h"
 
 namespace mv {
 
-// Sounds and music through SFML's audio module (OpenAL underneath).
+// Sounds and music played through SFML's audio module. Files are read with the engine's guards
+// (AudioFiles.h). When the output goes away mid-game, every sound and the music are stopped, the
+// log and stderr say so once, and the device plays on silently: loads still succeed as before,
+// plays are ignored. Nothing SFML or the standard library throws leaves it.
 class SfmlAudioDevice : public AudioDevice {
 public:
     SfmlAudioDevice();
     ~SfmlAudioDevice() override;
+
+    SfmlAudioDevice(const SfmlAudioDevice&) = delete;
+    SfmlAudioDevice& operator=(const SfmlAudioDevice&) = delete;
 
     int loadSound(const char* fileName) override;
     void releaseSound(int sound) override;
@@ -27,18 +29,23 @@ public:
     void stopMusic(int music) override;
     bool isMusicPlaying(int music) const override;
 
+    // Notices an output that went away.
+    void update() override;
+
+    // Null while the output plays; otherwise why it went silent.
+    const char* getSilenceReason() const { return m_silenceReason; }
+
 private:
-    struct LoadedSound {
-        sf::SoundBuffer buffer;
-        sf::Sound player;
-    };
+    struct SoundEntry;
+    struct MusicEntry;
 
-    LoadedSound* soundAt(int sound) const;
-    sf::Music* musicAt(int music) const;
+    // False once the output has gone; the first time, silences everything and says so.
+    bool outputWorks();
+    void stopEverything();
 
-    // Slots are reused once released; a handle is the slot's index.
-    std::vector<std::unique_ptr<LoadedSound>> m_sounds;
-    std::vector<std::unique_ptr<sf::Music>> m_musics;
+    HandleTable<SoundEntry> m_sounds;
+    HandleTable<MusicEntry> m_musics;
+    const char* m_silenceReason;
 };
 
 } // namespace mv

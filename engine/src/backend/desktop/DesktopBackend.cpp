@@ -79,9 +79,7 @@ int DesktopBackend::open(const BackendSettings& settings) {
 
     // Read whole, and only from a regular file: a FIFO or a device in the font's place would
     // otherwise block or never end.
-    std::string why;
-    m_fontLoaded = settings.fontFile &&
-                   readRegularFile(settings.fontFile, FONT_FILE_LIMIT, m_fontBytes, why) == 0 &&
+    m_fontLoaded = readRegularFile(settings.fontFile, FONT_FILE_LIMIT, m_fontBytes) == 0 &&
                    m_font.loadFromMemory(m_fontBytes.data(), m_fontBytes.size());
     m_software = m_window->setActive(true) &&
                  isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
