@@ -6,12 +6,17 @@ SANITIZE_DIR ?= build-asan
 NO_GTEST_DIR ?= build-no-gtest
 JOBS ?= $(shell nproc)
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
+# The draw benchmark times libtcod's frames in turns with its own, each in a window of its own, one
+# above the other: X draws nothing of a covered window, so neither may cover the other.
+BENCH_XVFB := xvfb-run -a -s "-screen 0 1920x2160x24"
 
 PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev libgl-dev
 TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool
 # The sprite reader's fuzzer: clang's libFuzzer; `make test` installs it too, so CI fuzzes.
 FUZZ_PACKAGES := $(PLAY_PACKAGES) clang libclang-rt-dev
 TEST_PACKAGES += clang libclang-rt-dev
+# The draw benchmark's peer: libtcod drawing the same full screen (with SDL2, which it brings).
+BENCH_PACKAGES := $(TEST_PACKAGES) libtcod-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Installs the listed packages that dpkg does not report as installed.
@@ -27,7 +32,7 @@ define install_missing
 endef
 
 .PHONY: fuzz deps-fuzz fuzz-build fuzz-run fuzz-briefly
-.PHONY: play test build build-game game-without-gtest unit-tests window-tests e2e-tests consumer-tests bench screenshots sounds deps-play deps-test clean
+.PHONY: play test build build-game game-without-gtest unit-tests window-tests e2e-tests consumer-tests bench screenshots sounds deps-play deps-test deps-bench clean
 
 play: deps-play build-game
 	./$(BUILD_DIR)/game/sharktank
@@ -55,6 +60,9 @@ deps-play:
 deps-test:
 	$(call install_missing,$(TEST_PACKAGES))
 
+deps-bench:
+	$(call install_missing,$(BENCH_PACKAGES))
+
 build:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DMORVANE_BUILD_TESTS=ON -DMORVANE_BUILD_EXAMPLES=ON -DMORVANE_BUILD_BENCHMARKS=ON
@@ -80,8 +88,8 @@ e2e-tests: build
 consumer-tests: build
 	cd $(BUILD_DIR) && JOBS=$(JOBS) ctest -L consumer -j 3 --output-on-failure
 
-bench: deps-test build
-	$(XVFB) ./$(BUILD_DIR)/bench/morvane_draw_bench
+bench: deps-bench build
+	$(BENCH_XVFB) ./$(BUILD_DIR)/bench/morvane_draw_bench
 	./$(BUILD_DIR)/bench/morvane_world_bench
 	$(XVFB) ./$(BUILD_DIR)/bench/morvane_allocation_bench
 	$(XVFB) ./$(BUILD_DIR)/bench/morvane_start_up_bench

@@ -1,11 +1,14 @@
 #ifndef MORVANE_BENCH_SUPPORT_H
 #define MORVANE_BENCH_SUPPORT_H
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <numeric>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include <sched.h>
 #include <stdlib.h>
@@ -36,6 +39,23 @@ inline int usableCores() {
     cpu_set_t usable;
     return sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable)
                                                              : static_cast<int>(std::thread::hardware_concurrency());
+}
+
+// The median and mean of a run of frame times, in milliseconds; zeros for no frames.
+struct FrameTimes {
+    double medianMs = 0;
+    double meanMs = 0;
+};
+
+inline FrameTimes summariseFrameTimes(std::vector<double> milliseconds) {
+    FrameTimes times;
+    if (milliseconds.empty())
+        return times;
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const std::size_t n = milliseconds.size();
+    times.medianMs = n % 2 ? milliseconds[n / 2] : (milliseconds[n / 2 - 1] + milliseconds[n / 2]) / 2;
+    times.meanMs = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / static_cast<double>(n);
+    return times;
 }
 
 } // namespace bench

@@ -8,6 +8,7 @@
 
 #include "BenchSupport.h"
 #include "EachCellDrawing.h"
+#include "PeerProcess.h"
 
 #include <morvane/core/Color.h>
 #include <morvane/core/Constants.h>
@@ -41,21 +42,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int WARM_UP_FRAMES = 10;
 
-struct Figures {
-    double medianMs = 0;
-    double meanMs = 0;
-};
+using Figures = bench::FrameTimes;
 
-Figures summarise(std::vector<double> milliseconds) {
-    Figures figures;
-    if (milliseconds.empty())
-        return figures;
-    std::sort(milliseconds.begin(), milliseconds.end());
-    const std::size_t n = milliseconds.size();
-    figures.medianMs = n % 2 ? milliseconds[n / 2] : (milliseconds[n / 2 - 1] + milliseconds[n / 2]) / 2;
-    figures.meanMs = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / static_cast<double>(n);
-    return figures;
-}
+Figures summarise(std::vector<double> milliseconds) { return bench::summariseFrameTimes(std::move(milliseconds)); }
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -183,9 +172,15 @@ void benchmarkDrawing(int frames) {
     std::printf("then presentFrame (the frame drawn, displayed), back to back; paths take turns.\n\n");
     std::printf("  %-46s %9s %9s %11s %8s\n", "frame", "median ms", "mean ms", "draw calls", "quads");
 
+    // The screen shifts by a cell every frame, as the peer's does, so that nothing can be kept
+    // from one frame to the next.
+    std::size_t shift = 0;
     auto drawCells = [&] {
-        for (const Cell& cell : cells)
-            display.drawChar(cell.position, cell.character, cell.color);
+        ++shift;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const Cell& from = cells[(i + shift) % cells.size()];
+            display.drawChar(cells[i].position, from.character, from.color);
+        }
     };
 
     // The plain way, kept as the reference: a rectangle and a text object a cell.
@@ -244,7 +239,18 @@ void benchmarkDrawing(int frames) {
         drawCells();
         display.presentFrame();
     };
+    // libtcod's OpenGL2 renderer drawing the same full screen, shifted a cell each frame, in a
+    // window below ours on the same server, its frames timed in turns with ours.
+    bench::PeerProcess tcod;
+    std::vector<double> tcodMs;
+#ifdef MORVANE_TCOD_PEER_BINARY
+    tcod.start(MORVANE_TCOD_PEER_BINARY, {"--serve", "--below"}, 60);
+#endif
     const std::vector<Figures> figures = timeFramesInTurns(frames, {
+        [&] {
+            if (tcod.drawFrame() == 0)
+                tcodMs.push_back(tcod.getLastFrameMs());
+        },
         [&] { display.presentFrame(); },
         [&] { engineFrame(kept); },
         [&] { engineFrame(other); },
@@ -252,12 +258,12 @@ void benchmarkDrawing(int frames) {
         [&] { floorFrame(nullptr, GlyphQuads::CELL_SIZED); },
         [&] { floorFrame(&font.getTexture(size), GlyphQuads::GLYPH_SIZED); },
     });
-    const Figures& empty = figures[0];
-    const Figures& keptFigures = figures[1];
-    const Figures& otherFigures = figures[2];
-    const Figures& floor = figures[3];
-    const Figures& cellFloor = figures[4];
-    const Figures& texturedFloor = figures[5];
+    const Figures& empty = figures[1];
+    const Figures& keptFigures = figures[2];
+    const Figures& otherFigures = figures[3];
+    const Figures& floor = figures[4];
+    const Figures& cellFloor = figures[5];
+    const Figures& texturedFloor = figures[6];
     // One more frame each way, for the counts (the last frame timed was a floor's).
     engineFrame(other);
     const int otherCalls = desktop.getRenderer()->getDrawCallCount();
@@ -287,6 +293,14 @@ void benchmarkDrawing(int frames) {
     printGoal("the window's way, ms", keptFigures.medianMs, "< 33", keptFigures.medianMs < mv::FRAME_PERIOD_MS);
     std::printf("  %-28s %7.2f   (the way not taken here)\n", "other way / the window's way",
                 ratio(otherFigures, keptFigures));
+    if (tcod.finish() == 0 && tcodMs.size() > static_cast<std::size_t>(WARM_UP_FRAMES)) {
+        const Figures peer = summarise(std::vector<double>(tcodMs.begin() + WARM_UP_FRAMES, tcodMs.end()));
+        std::printf("  %-28s %7.2f   (median ms of libtcod 1.18's OpenGL2 renderer, same screen; mean %.2f)\n",
+                    "libtcod OpenGL2 peer", peer.medianMs, peer.meanMs);
+        printGoal("the window's way / libtcod", ratio(keptFigures, peer), "<= 1", ratio(keptFigures, peer) <= 1);
+    } else {
+        std::printf("  libtcod OpenGL2 peer: no figure (%s)\n", tcod.getReason().c_str());
+    }
     std::printf("  %-28s %7.2f   (what texturing alone costs on this renderer)\n", "textured / untextured floor",
                 ratio(texturedFloor, floor));
     std::printf("\n");

@@ -37,7 +37,9 @@ DesktopBackend::DesktopBackend()
       m_letterbox(static_cast<float>(m_settings.widthPixels), static_cast<float>(m_settings.heightPixels)),
       m_glyphs(),
       m_drawing(CHEAPEST),
-      m_renderer(),
+      m_quads(),
+      m_composed(),
+      m_renderer(nullptr),
       m_software(false),
       m_cells() {}
 
@@ -94,7 +96,7 @@ int DesktopBackend::open(const BackendSettings& settings) {
 }
 
 void DesktopBackend::chooseRenderer() {
-    m_renderer.reset();
+    m_renderer = nullptr;
     if (!m_window || !m_glyphs.hasFont())
         return;
     const unsigned int width = static_cast<unsigned int>(m_settings.widthPixels);
@@ -105,10 +107,15 @@ void DesktopBackend::chooseRenderer() {
     // it, softening every glyph.
     const sf::IntRect box = m_letterbox.getPixelBox();
     const bool unscaled = box.width == m_settings.widthPixels && box.height == m_settings.heightPixels;
-    if (m_drawing == COMPOSED || (m_drawing == CHEAPEST && m_software && unscaled))
-        m_renderer.reset(new ComposedRenderer(m_glyphs, width, height));
-    else
-        m_renderer.reset(new QuadRenderer(m_glyphs.getPage(), width, height));
+    if (m_drawing == COMPOSED || (m_drawing == CHEAPEST && m_software && unscaled)) {
+        if (!m_composed)
+            m_composed.reset(new ComposedRenderer(m_glyphs, width, height));
+        m_renderer = m_composed.get();
+    } else {
+        if (!m_quads)
+            m_quads.reset(new QuadRenderer(m_glyphs.getPage(), width, height));
+        m_renderer = m_quads.get();
+    }
 }
 
 void DesktopBackend::setDrawing(Drawing drawing) {
@@ -119,7 +126,9 @@ void DesktopBackend::setDrawing(Drawing drawing) {
 void DesktopBackend::close() {
     if (!m_window)
         return;
-    m_renderer.reset();
+    m_renderer = nullptr;
+    m_quads.reset();
+    m_composed.reset();
     m_glyphs.setFont(nullptr, 0);
     m_window->close();
     m_window.reset();
@@ -212,7 +221,7 @@ void DesktopBackend::setKeyRepeat(bool repeat) {
 
 void* DesktopBackend::getNativeWindow() const { return m_window.get(); }
 bool DesktopBackend::hasFont() const { return m_fontLoaded; }
-const CellRenderer* DesktopBackend::getRenderer() const { return m_renderer.get(); }
+const CellRenderer* DesktopBackend::getRenderer() const { return m_renderer; }
 bool DesktopBackend::rendersInSoftware() const { return m_software; }
 DesktopBackend* DesktopBackend::getOpen() { return openDesktop; }
 

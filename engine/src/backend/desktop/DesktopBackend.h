@@ -68,7 +68,10 @@ private:
     Letterbox m_letterbox;
     GlyphTable m_glyphs;
     Drawing m_drawing;
-    std::unique_ptr<CellRenderer> m_renderer;
+    // Each made when first taken, kept while the window is open: a test or a benchmark may switch.
+    std::unique_ptr<CellRenderer> m_quads;
+    std::unique_ptr<CellRenderer> m_composed;
+    CellRenderer* m_renderer;
     bool m_software;
     std::vector<BatchedCell> m_cells;
 };
