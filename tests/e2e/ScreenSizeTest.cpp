@@ -10,7 +10,7 @@
 #include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
 
-#include <SFML/Graphics/RenderWindow.hpp>
+#include "backend/desktop/SfmlCompat.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ protected:
 TEST_P(ScreenSizeTest, TheWholeTitleIsInAWindowThatFitsAndThePointerReachesEveryCell) {
     const ScreenCase& c = GetParam();
     const unsigned long window =
-        static_cast<unsigned long>(mv::DisplayManager::getInstance().getWindow()->getSystemHandle());
+        static_cast<unsigned long>(mv::sfml::nativeHandle(*mv::DisplayManager::getInstance().getWindow()));
     int x = -1, y = -1, width = 0, height = 0;
     ASSERT_TRUE(runFramesUntil([&] { return player->geometry(window, x, y, width, height) && width > 0 && x == c.windowLeft && y == c.windowTop; }));
     EXPECT_EQ(width, c.windowWidth);

@@ -10,10 +10,9 @@
 #include "app/FrameClock.h"
 #include "app/FramePacing.h"
 #include "app/FrozenFrame.h"
+#include "SfmlEvents.h"
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>
-
-#include <SFML/Window/Event.hpp>
 
 #include <gtest/gtest.h>
 
@@ -201,15 +200,7 @@ public:
     int mice = 0;
 };
 
-void sendWindowEvent(sf::Event::EventType type) {
-    sf::Event event{};
-    event.type = type;
-    if (type == sf::Event::MouseMoved) {
-        event.mouseMove.x = 600;
-        event.mouseMove.y = 300;
-    }
-    mv::InputManager::getInstance().handleWindowEvent(event);
-}
+void sendWindowEvent(const sf::Event& event) { mv::InputManager::getInstance().handleWindowEvent(event); }
 
 // The cells drawn, as text: "D@(12,10) P@(77,24) ..." in drawing order.
 std::string describe(const std::vector<mv::DrawnCell>& cells) {
@@ -244,14 +235,14 @@ TEST_F(FrameLoopTest, LosingTheFocusPausesTheWorldAndGettingItBackResumes) {
     ASSERT_EQ(drifter.getPosition(), mv::Vec2(12, 10));
     EXPECT_FALSE(game.isPaused()) << "a window that never lost the focus never pauses";
 
-    sendWindowEvent(sf::Event::LostFocus);
+    sendWindowEvent(sfmlevents::focusLost());
     EXPECT_TRUE(game.isPaused());
     const int stepCount = game.getStepCount();
     const int drawsBefore = drifter.draws;
     const std::string frozen = "D@(12,10) P@(77,24) a@(78,24) u@(79,24) s@(80,24) e@(81,24) d@(82,24) ";
     for (int frame = 0; frame < 3; ++frame) {
         cells.clear();
-        sendWindowEvent(sf::Event::MouseMoved);
+        sendWindowEvent(sfmlevents::mouseMoved({600, 300}));
         game.runFrame();
         EXPECT_EQ(describe(cells), frozen) << "frame " << frame << ": the picture held, under the line";
     }
@@ -270,7 +261,7 @@ TEST_F(FrameLoopTest, LosingTheFocusPausesTheWorldAndGettingItBackResumes) {
     EXPECT_EQ(pacedClock.sleeps, (std::vector<int>{33, 33, 33}));
     EXPECT_EQ(drifter.steps, 2);
 
-    sendWindowEvent(sf::Event::GainedFocus);
+    sendWindowEvent(sfmlevents::focusGained());
     EXPECT_FALSE(game.isPaused());
     cells.clear();
     game.runFrame();
@@ -282,7 +273,7 @@ TEST_F(FrameLoopTest, LosingTheFocusPausesTheWorldAndGettingItBackResumes) {
 
 TEST_F(FrameLoopTest, FocusGainedWithoutALossChangesNothing) {
     Drifter drifter;
-    sendWindowEvent(sf::Event::GainedFocus);
+    sendWindowEvent(sfmlevents::focusGained());
     game.runFrame();
     EXPECT_FALSE(game.isPaused());
     EXPECT_EQ(drifter.steps, 1);
