@@ -19,6 +19,37 @@ namespace mv {
 
 namespace {
 
+constexpr int KEY_COUNT = Keyboard::NUM0 + 1;
+constexpr int BUTTON_COUNT = MIDDLE + 1;
+
+// What is held down and where the pointer is, as the events so far tell; and what a game asked.
+struct InputState {
+    bool keys[KEY_COUNT] = {};
+    bool buttons[BUTTON_COUNT] = {};
+    Vec2 pointer;
+    bool keyRepeat = false;
+    bool releasesAndWheel = false;
+
+    void letGoOfEverything() {
+        for (bool& key : keys)
+            key = false;
+        for (bool& button : buttons)
+            button = false;
+    }
+};
+
+InputState& inputState() {
+    static InputState state;
+    return state;
+}
+
+void setHeld(bool* held, int count, int which, bool down) {
+    if (which >= 0 && which < count)
+        held[which] = down;
+}
+
+bool isHeld(const bool* held, int count, int which) { return which >= 0 && which < count && held[which]; }
+
 const char* buttonLogName(MouseButton button) {
     switch (button) {
         case LEFT: return "LEFT";
@@ -40,15 +71,37 @@ void broadcastKey(Keyboard::Key key, KeyboardAction action) {
         log.logMessage("Keyboard Released");
 }
 
-void broadcastMouse(MouseAction action, MouseButton button, Vec2 position) {
+void broadcastMouse(MouseAction action, MouseButton button, Vec2 position, float wheelDelta = 0) {
     EventMouse mouse;
     mouse.setAction(action);
     mouse.setButton(button);
     mouse.setPosition(position);
+    mouse.setWheelDelta(wheelDelta);
     WorldManager::getInstance().broadcastEvent(&mouse);
 }
 
+// Kept whether or not the world hears the event, so that what is held stays true while paused.
+void track(const InputEvent& input) {
+    InputState& state = inputState();
+    switch (input.kind) {
+        case InputEvent::FOCUS_LOST: state.letGoOfEverything(); break;
+        case InputEvent::KEY_PRESSED:
+        case InputEvent::KEY_RELEASED:
+            setHeld(state.keys, KEY_COUNT, input.key, input.kind == InputEvent::KEY_PRESSED);
+            break;
+        case InputEvent::MOUSE_PRESSED:
+        case InputEvent::MOUSE_RELEASED:
+            setHeld(state.buttons, BUTTON_COUNT, input.button, input.kind == InputEvent::MOUSE_PRESSED);
+            state.pointer = input.position;
+            break;
+        case InputEvent::MOUSE_MOVED:
+        case InputEvent::MOUSE_WHEEL: state.pointer = input.position; break;
+        default: break;
+    }
+}
+
 void handleInput(const InputEvent& input) {
+    track(input);
     RunState& run = runState();
     // A paused world hears nothing: a pointer crossing the unfocused window moves no one.
     const bool heard = !run.paused;
@@ -75,13 +128,23 @@ void handleInput(const InputEvent& input) {
                 broadcastMouse(MOVED, UNDEFINED_MOUSE_BUTTON, input.position);
             break;
         case InputEvent::MOUSE_RELEASED:
-        case InputEvent::MOUSE_WHEEL: break;
+            if (heard && inputState().releasesAndWheel)
+                broadcastMouse(RELEASED, input.button, input.position);
+            break;
+        case InputEvent::MOUSE_WHEEL:
+            if (heard && inputState().releasesAndWheel)
+                broadcastMouse(WHEEL, UNDEFINED_MOUSE_BUTTON, input.position, input.wheelDelta);
+            break;
     }
 }
 
 } // namespace
 
-InputManager::InputManager() { setType("InputManager"); }
+// The state is built first, so that it outlives the manager at exit.
+InputManager::InputManager() {
+    inputState();
+    setType("InputManager");
+}
 InputManager::~InputManager() = default;
 
 InputManager& InputManager::getInstance() {
@@ -93,7 +156,7 @@ int InputManager::startUp() {
     if (DisplayManager::getInstance().startUp() != 0)
         return -1;
     if (Backend* backend = openBackend())
-        backend->setKeyRepeat(false);
+        backend->setKeyRepeat(inputState().keyRepeat);
     setStarted(true);
     return 0;
 }
@@ -122,5 +185,23 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
     (void)event;
 #endif
 }
+
+bool InputManager::isKeyDown(Keyboard::Key key) const { return isHeld(inputState().keys, KEY_COUNT, key); }
+
+bool InputManager::isMouseButtonDown(MouseButton button) const {
+    return isHeld(inputState().buttons, BUTTON_COUNT, button);
+}
+
+Vec2 InputManager::getMousePosition() const { return inputState().pointer; }
+
+void InputManager::setKeyRepeat(bool repeat) {
+    inputState().keyRepeat = repeat;
+    if (Backend* backend = openBackend())
+        backend->setKeyRepeat(repeat);
+}
+
+bool InputManager::getKeyRepeat() const { return inputState().keyRepeat; }
+void InputManager::setMouseReleasesAndWheel(bool broadcast) { inputState().releasesAndWheel = broadcast; }
+bool InputManager::getMouseReleasesAndWheel() const { return inputState().releasesAndWheel; }
 
 } // namespace mv
