@@ -9,9 +9,9 @@
 #include "CountedNew.h"
 #include "WorldQuery.h"
 
+#include "creatures/Shark.h"
 #include "Game.h"
-#include "Life.h"
-#include "Shark.h"
+#include "screens/Life.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/GameManager.h>

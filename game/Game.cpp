@@ -1,12 +1,13 @@
 #include "Game.h"
 
-#include "GameStart.h"
-#include "Star.h"
+#include "creatures/Star.h"
+#include "screens/GameStart.h"
 
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/world/WorldManager.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
+#include "creatures/Shark.h"
 #include "Game.h"
-#include "Life.h"
-#include "Shark.h"
+#include "screens/Life.h"
 
 #include <gtest/gtest.h>
 

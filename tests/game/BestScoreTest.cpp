@@ -1,6 +1,6 @@
 #include "GameDriver.h"
 
-#include "BestScore.h"
+#include "program/BestScore.h"
 
 #include "TestFiles.h"
 

@@ -1,9 +1,9 @@
 #include "ChasingPlayer.h"
 
-#include "Bomb.h"
+#include "creatures/Bomb.h"
+#include "creatures/Shark.h"
 #include "Game.h"
-#include "Points.h"
-#include "Shark.h"
+#include "screens/Points.h"
 #include "WorldQuery.h"
 
 #include <morvane/resources/ResourceManager.h>

@@ -2,14 +2,14 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Bomb.h"
-#include "Diver.h"
+#include "creatures/Bomb.h"
+#include "creatures/Diver.h"
+#include "creatures/Pearl.h"
+#include "creatures/Shark.h"
 #include "Game.h"
-#include "Life.h"
-#include "Notice.h"
-#include "Pearl.h"
-#include "Points.h"
-#include "Shark.h"
+#include "screens/Life.h"
+#include "screens/Notice.h"
+#include "screens/Points.h"
 
 #include "TestFiles.h"
 

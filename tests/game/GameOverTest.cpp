@@ -2,11 +2,11 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Bomb.h"
-#include "Fish.h"
-#include "GameOver.h"
-#include "Points.h"
-#include "Starfish.h"
+#include "creatures/Bomb.h"
+#include "creatures/Fish.h"
+#include "creatures/Starfish.h"
+#include "screens/GameOver.h"
+#include "screens/Points.h"
 
 #include "TestFiles.h"
 

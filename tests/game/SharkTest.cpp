@@ -1,13 +1,13 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Bomb.h"
-#include "Diver.h"
+#include "creatures/Bomb.h"
+#include "creatures/Diver.h"
+#include "creatures/Shark.h"
 #include "Game.h"
-#include "GameOver.h"
-#include "Life.h"
-#include "Points.h"
-#include "Shark.h"
+#include "screens/GameOver.h"
+#include "screens/Life.h"
+#include "screens/Points.h"
 
 #include "TestFiles.h"
 

@@ -2,11 +2,11 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
+#include "creatures/Shark.h"
 #include "Game.h"
-#include "GameStart.h"
-#include "Life.h"
-#include "Points.h"
-#include "Shark.h"
+#include "screens/GameStart.h"
+#include "screens/Life.h"
+#include "screens/Points.h"
 
 #include "TestFiles.h"
 

@@ -2,15 +2,15 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "BestScore.h"
-#include "Bomb.h"
-#include "Diver.h"
-#include "Fish.h"
+#include "creatures/Bomb.h"
+#include "creatures/Diver.h"
+#include "creatures/Fish.h"
+#include "creatures/Shark.h"
 #include "Game.h"
-#include "GameOver.h"
-#include "Life.h"
-#include "Points.h"
-#include "Shark.h"
+#include "program/BestScore.h"
+#include "screens/GameOver.h"
+#include "screens/Life.h"
+#include "screens/Points.h"
 
 #include "TestFiles.h"
 

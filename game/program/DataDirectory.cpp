@@ -1,7 +1,8 @@
-#include "DataDirectory.h"
+#include "program/DataDirectory.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;

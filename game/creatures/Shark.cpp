@@ -1,11 +1,11 @@
-#include "Shark.h"
+#include "creatures/Shark.h"
 
-#include "Bomb.h"
-#include "Diver.h"
+#include "creatures/Bomb.h"
+#include "creatures/Diver.h"
 #include "Game.h"
-#include "GameOver.h"
-#include "Life.h"
-#include "Points.h"
+#include "screens/GameOver.h"
+#include "screens/Life.h"
+#include "screens/Points.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
@@ -13,6 +13,9 @@
 #include <morvane/world/EventMouse.h>
 #include <morvane/world/EventView.h>
 #include <morvane/world/WorldManager.h>
+
+#include <cstddef>
+#include <string>
 
 namespace {
 

@@ -1,7 +1,9 @@
-#include "ScreenText.h"
+#include "screens/ScreenText.h"
 
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
+
+#include <string>
 
 void drawCentredText(int row, const std::string& text, int color) {
     const mv::Rect view = mv::WorldManager::getInstance().getViewRect();

@@ -1,11 +1,11 @@
-#include "GameOver.h"
+#include "screens/GameOver.h"
 
-#include "BestScore.h"
-#include "Bomb.h"
-#include "Fish.h"
+#include "creatures/Bomb.h"
+#include "creatures/Fish.h"
 #include "Game.h"
-#include "Points.h"
-#include "ScreenText.h"
+#include "program/BestScore.h"
+#include "screens/Points.h"
+#include "screens/ScreenText.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/GameManager.h>
@@ -14,6 +14,8 @@
 #include <morvane/resources/Sprite.h>
 #include <morvane/world/Event.h>
 #include <morvane/world/WorldManager.h>
+
+#include <string>
 
 namespace {
 

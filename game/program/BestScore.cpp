@@ -1,10 +1,13 @@
-#include "BestScore.h"
+#include "program/BestScore.h"
 
 #include <morvane/core/LogManager.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

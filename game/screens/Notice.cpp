@@ -1,8 +1,10 @@
-#include "Notice.h"
+#include "screens/Notice.h"
 
-#include "ScreenText.h"
+#include "screens/ScreenText.h"
 
 #include <morvane/display/Color.h>
+
+#include <string>
 
 Notice::Notice() : m_color(mv::WHITE), m_stepsLeft(0) {}
 

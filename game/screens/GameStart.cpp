@@ -1,13 +1,13 @@
-#include "GameStart.h"
+#include "screens/GameStart.h"
 
-#include "BestScore.h"
-#include "Clam.h"
-#include "Grocer.h"
-#include "Life.h"
-#include "Points.h"
-#include "ScreenText.h"
-#include "Shark.h"
-#include "Starfish.h"
+#include "creatures/Clam.h"
+#include "creatures/Grocer.h"
+#include "creatures/Shark.h"
+#include "creatures/Starfish.h"
+#include "program/BestScore.h"
+#include "screens/Life.h"
+#include "screens/Points.h"
+#include "screens/ScreenText.h"
 
 #include <morvane/audio/Music.h>
 #include <morvane/core/Constants.h>

@@ -1,6 +1,6 @@
-#include "Grocer.h"
+#include "creatures/Grocer.h"
 
-#include "Fish.h"
+#include "creatures/Fish.h"
 #include "Game.h"
 
 #include <morvane/core/Constants.h>
@@ -8,6 +8,7 @@
 #include <morvane/world/Event.h>
 
 #include <new>
+#include <string>
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "Bomb.h"
+#include "creatures/Bomb.h"
 
 #include "Game.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/WorldManager.h>
+
+#include <string>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Pearl.h"
+#include "creatures/Pearl.h"
 
 #include "Game.h"
 
@@ -9,6 +9,7 @@
 #include <morvane/world/WorldManager.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Points.h"
+#include "screens/Points.h"
 
-#include "BestScore.h"
 #include "Game.h"
-#include "KeyPress.h"
+#include "program/BestScore.h"
+#include "screens/KeyPress.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/GameManager.h>

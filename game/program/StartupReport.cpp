@@ -1,8 +1,10 @@
-#include "StartupReport.h"
+#include "program/StartupReport.h"
 
-#include "DataDirectory.h"
+#include "program/DataDirectory.h"
 
 #include <morvane/core/Constants.h>
+
+#include <string>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Starfish.h"
+#include "creatures/Starfish.h"
 
 #include "Game.h"
 
@@ -7,6 +7,8 @@
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/WorldManager.h>
+
+#include <string>
 
 Starfish::Starfish() {
     setType("Starfish");

@@ -1,4 +1,4 @@
-#include "Fish.h"
+#include "creatures/Fish.h"
 
 #include "Game.h"
 
@@ -9,6 +9,7 @@
 #include <morvane/world/WorldManager.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 

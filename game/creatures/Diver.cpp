@@ -1,13 +1,15 @@
-#include "Diver.h"
+#include "creatures/Diver.h"
 
 #include "Game.h"
-#include "GameOver.h"
+#include "screens/GameOver.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/WorldManager.h>
+
+#include <string>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef SHARKGAME_POINTS_H
 #define SHARKGAME_POINTS_H
 
-#include "Notice.h"
+#include "screens/Notice.h"
 
 #include <morvane/display/ViewObject.h>
 
