@@ -1,6 +1,7 @@
 #include "creatures/Fish.h"
 
 #include "Game.h"
+#include "creatures/SharkTouch.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
@@ -83,12 +84,4 @@ int Fish::handleEvent(const mv::Event* event) {
     return 0;
 }
 
-int Fish::hit(const mv::EventCollision* collision) {
-    const std::string first = collision->getMovingObject()->getType();
-    const std::string second = collision->getHitObject()->getType();
-    if (!isFishType(first) && !isFishType(second))
-        return 0;
-    if (isSharkType(first) || isSharkType(second))
-        mv::WorldManager::getInstance().queueDeletion(this);
-    return 1;
-}
+int Fish::hit(const mv::EventCollision* collision) { return leaveIfTouchedByShark(*this, collision); }
