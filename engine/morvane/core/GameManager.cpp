@@ -52,6 +52,7 @@ void GameManager::setFrameClock(FrameClock* clock) { m_clock = clock ? clock : &
 
 void GameManager::setPaused(bool paused) { m_paused = paused; }
 bool GameManager::isPaused() const { return m_paused; }
+void GameManager::setPausedBanner(int row, const char* hint) { m_frozenFrame.setBanner(row, hint); }
 
 void GameManager::runFrame() {
     WorldManager& world = WorldManager::getInstance();

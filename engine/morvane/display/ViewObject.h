@@ -19,6 +19,7 @@ public:
     // 1 when a view event tagged with the caption changed the value.
     int handleEvent(const Event* event) override;
     int draw() override;
+    bool isHud() const override { return true; }
 
     void setCaption(std::string caption);
     std::string getCaption() const;

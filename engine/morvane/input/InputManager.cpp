@@ -44,7 +44,7 @@ void broadcastKey(const sf::Event::KeyEvent& key, KeyboardAction action) {
 
 } // namespace
 
-InputManager::InputManager() { setType("InputManager"); }
+InputManager::InputManager() : m_keysHeardWhilePaused(false), m_pausedByFocus(false) { setType("InputManager"); }
 InputManager::~InputManager() = default;
 
 InputManager& InputManager::getInstance() {
@@ -81,22 +81,26 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
     GameManager& game = GameManager::getInstance();
     // A paused world hears nothing: a pointer crossing the unfocused window moves no one.
     const bool heard = !game.isPaused();
+    const bool keysHeard = heard || m_keysHeardWhilePaused;
     switch (event.type) {
         case sf::Event::Closed:
             game.setQuit(true);
             break;
         case sf::Event::LostFocus:
+            m_pausedByFocus = m_pausedByFocus || !game.isPaused();
             game.setPaused(true);
             break;
         case sf::Event::GainedFocus:
-            game.setPaused(false);
+            if (m_pausedByFocus)
+                game.setPaused(false);
+            m_pausedByFocus = false;
             break;
         case sf::Event::KeyPressed:
-            if (heard)
+            if (keysHeard)
                 broadcastKey(event.key, KEY_PRESSED);
             break;
         case sf::Event::KeyReleased:
-            if (heard)
+            if (keysHeard)
                 broadcastKey(event.key, KEY_RELEASED);
             break;
         case sf::Event::MouseButtonPressed: {
@@ -126,6 +130,8 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
             break;
     }
 }
+
+void InputManager::setKeysHeardWhilePaused(bool heard) { m_keysHeardWhilePaused = heard; }
 
 Vec2 pixelsToCells(int x, int y) {
     // The window may show the logical picture scaled; cells are measured in the picture.

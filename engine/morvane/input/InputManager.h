@@ -23,8 +23,17 @@ public:
     // Handles one window event as pollInput would.
     void handleWindowEvent(const sf::Event& event);
 
+    // Whether key presses and releases still reach the world while the game is paused (they do
+    // not unless set): a game that pauses on a key needs that key to resume. The mouse never does.
+    void setKeysHeardWhilePaused(bool heard);
+
 private:
     InputManager();
+
+    bool m_keysHeardWhilePaused;
+    // The focus loss paused the game, so getting the focus back resumes it; a pause the game
+    // made itself outlasts the focus going and coming back.
+    bool m_pausedByFocus;
 };
 
 // A pixel position in the window as a position in screen cells, through the display's scaling

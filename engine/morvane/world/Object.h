@@ -26,6 +26,8 @@ public:
     // Returns nonzero when the event was handled.
     virtual int handleEvent(const Event* event);
     virtual int draw();
+    // HUD objects are drawn wherever the view is, and after the other objects of their layer.
+    virtual bool isHud() const { return false; }
 
     int getId() const { return m_id; }
     const std::string& getType() const;

@@ -1,10 +1,11 @@
 #include <morvane/world/WorldManager.h>
 
 #include <morvane/core/LogManager.h>
-#include <morvane/display/ViewObject.h>
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/EventOut.h>
 #include <morvane/world/Object.h>
+
+#include <initializer_list>
 
 namespace mv {
 
@@ -120,14 +121,16 @@ void WorldManager::updateWorld() {
 
 void WorldManager::drawWorld() {
     const Pass pass(*this);
+    // Within a layer the HUD goes last, so that nothing of its layer covers it.
     for (int layer = FIRST_LAYER; layer <= LAST_LAYER; ++layer) {
-        for (int i = 0; i < m_objects.getCount(); ++i) {
-            Object* object = m_objects[i];
-            if (object->getLayer() != layer)
-                continue;
-            const bool inView = rectsOverlap(rectAtPosition(object, object->getPosition()), m_view);
-            if (inView || dynamic_cast<ViewObject*>(object))
-                object->draw();
+        for (const bool hud : {false, true}) {
+            for (int i = 0; i < m_objects.getCount(); ++i) {
+                Object* object = m_objects[i];
+                if (object->getLayer() != layer || object->isHud() != hud)
+                    continue;
+                if (hud || rectsOverlap(rectAtPosition(object, object->getPosition()), m_view))
+                    object->draw();
+            }
         }
     }
 }

@@ -53,7 +53,8 @@ public:
 
     // Destroys the marked objects, then moves every object by its velocity.
     void updateWorld();
-    // Draws layers 1 to 4, skipping objects outside the view except HUD objects.
+    // Draws layers 1 to 4, each with its HUD objects after the others, skipping objects outside
+    // the view except HUD objects.
     void drawWorld();
 
     // The objects that `object` would touch at `where`; changes nothing.
