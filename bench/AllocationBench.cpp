@@ -9,8 +9,8 @@
 #include "CountedNew.h"
 #include "WorldQuery.h"
 
-#include "creatures/Shark.h"
 #include "Game.h"
+#include "creatures/Shark.h"
 #include "screens/Life.h"
 
 #include <morvane/core/Constants.h>

@@ -2,6 +2,7 @@
 
 #include "creatures/Star.h"
 #include "screens/GameStart.h"
+#include "screens/Pause.h"
 
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/world/WorldManager.h>
@@ -76,6 +77,7 @@ int loadAssets(const std::string& directory) {
 int assetCount() { return static_cast<int>(sizeof MANIFEST / sizeof MANIFEST[0]); }
 
 void createOpeningScene() {
+    preparePausing();
     for (int i = 0; i < OPENING_STARS; ++i)
         new Star;
     new GameStart;

@@ -22,10 +22,11 @@ constexpr float SPEED_RANGE = 0.2f;
 // The sprite label of a kind facing one way. The game's kinds have theirs made once: a new
 // string for every fish that enters would be an allocation in the middle of play.
 const std::string& spriteLabel(const std::string& kind, bool right) {
-    static const std::string labels[3][2] = {{FISH_NAMES[0] + "-left", FISH_NAMES[0] + "-right"},
-                                             {FISH_NAMES[1] + "-left", FISH_NAMES[1] + "-right"},
-                                             {FISH_NAMES[2] + "-left", FISH_NAMES[2] + "-right"}};
-    for (int i = 0; i < 3; ++i)
+    static const std::string labels[FISH_KIND_COUNT][2] = {
+        {FISH_NAMES[LITTLE_FISH] + "-left", FISH_NAMES[LITTLE_FISH] + "-right"},
+        {FISH_NAMES[SMALL_FISH] + "-left", FISH_NAMES[SMALL_FISH] + "-right"},
+        {FISH_NAMES[MEDIUM_FISH] + "-left", FISH_NAMES[MEDIUM_FISH] + "-right"}};
+    for (int i = 0; i < FISH_KIND_COUNT; ++i)
         if (kind == FISH_NAMES[i])
             return labels[i][right];
     static std::string other;

@@ -1,8 +1,8 @@
 #include "creatures/Shark.h"
 
+#include "Game.h"
 #include "creatures/Bomb.h"
 #include "creatures/Diver.h"
-#include "Game.h"
 #include "screens/GameOver.h"
 #include "screens/Life.h"
 #include "screens/Points.h"
@@ -78,7 +78,7 @@ Shark::Shark() : m_diverSpawned(false), m_bombsDropped(false), m_lastX(0), m_fac
     m_lastX = getPosition().getX();
 }
 
-Shark::~Shark() { new GameOver(false); }
+Shark::~Shark() { new GameOver(OUT_OF_LIVES); }
 
 int Shark::handleEvent(const mv::Event* event) {
     const std::string& type = event->getType();
@@ -141,6 +141,8 @@ void Shark::grow(const std::string& size) {
     // The new size shows at once, facing the same way, rather than after the next mouse movement.
     setType(size);
     showSprite(size, m_facingRight);
+    // With the notice of what is food now, so that growing never goes unnoticed.
+    playSound("boost");
 }
 
 int Shark::showSprite(const std::string& size, bool right) {
@@ -199,7 +201,7 @@ int Shark::takePearl(const mv::EventCollision* collision, const std::string& sou
 }
 
 int Shark::win() {
-    new GameOver(true);
+    new GameOver(DIVER_CAUGHT);
     return 1;
 }
 

@@ -5,11 +5,14 @@
 
 #include <morvane/display/ViewObject.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // The score, at the top right. It adds the value of every view event tagged "Points", and as the
-// score reaches the bombs and the diver it tells the player for a moment, under the counters.
-// Escape quits from here, at any time during a game, keeping the score reached as a best score.
+// score reaches each point where the game changes (the shark grows, the bombs fall, the diver
+// comes) it tells the player for a moment, under the counters. Its keys work all through a game:
+// Space pauses and resumes, and Escape quits, keeping the score reached as a best score.
 class Points : public mv::ViewObject {
 public:
     Points();
@@ -22,11 +25,20 @@ public:
     std::string getNotice() const { return m_notice.getText(); }
 
 private:
+    // A score at which the game changes, and what the player is told then.
+    struct Milestone {
+        int points;
+        std::string text;
+        int color;
+    };
+
     void announce();
 
+    // In the order of their points.
+    std::vector<Milestone> m_milestones;
+    // How many of them, from the first, were reached and told.
+    std::size_t m_announced;
     Notice m_notice;
-    bool m_bombsAnnounced;
-    bool m_diverAnnounced;
 };
 
 #endif

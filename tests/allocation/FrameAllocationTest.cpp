@@ -5,8 +5,8 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "creatures/Shark.h"
 #include "Game.h"
+#include "creatures/Shark.h"
 #include "screens/Life.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "ChasingPlayer.h"
 
+#include "Game.h"
+#include "WorldQuery.h"
 #include "creatures/Bomb.h"
 #include "creatures/Shark.h"
-#include "Game.h"
 #include "screens/Points.h"
-#include "WorldQuery.h"
 
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/resources/Sprite.h>

@@ -1,9 +1,9 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
+#include "Game.h"
 #include "creatures/Fish.h"
 #include "creatures/Grocer.h"
-#include "Game.h"
 
 #include "TestFiles.h"
 

@@ -2,9 +2,9 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
+#include "Game.h"
 #include "creatures/Bomb.h"
 #include "creatures/Shark.h"
-#include "Game.h"
 #include "screens/GameOver.h"
 #include "screens/Points.h"
 

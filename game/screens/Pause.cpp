@@ -1,0 +1,28 @@
+#include "screens/Pause.h"
+
+#include "screens/ScreenText.h"
+
+#include <morvane/core/GameManager.h>
+#include <morvane/input/InputManager.h>
+
+namespace {
+
+const char* const SPACE_HINT = "Space to play on, Esc to quit";
+const char* const FOCUS_HINT = "Click the game's window to play on";
+
+int bannerRow() { return screenRows() - 1; }
+
+} // namespace
+
+void preparePausing() {
+    mv::GameManager::getInstance().setPausedBanner(bannerRow(), FOCUS_HINT);
+    mv::InputManager::getInstance().setKeysHeardWhilePaused(true);
+}
+
+void togglePause() {
+    mv::GameManager& game = mv::GameManager::getInstance();
+    const bool pause = !game.isPaused();
+    // A pause the focus made ends with the focus coming back; one made by Space, only by Space.
+    game.setPausedBanner(bannerRow(), pause ? SPACE_HINT : FOCUS_HINT);
+    game.setPaused(pause);
+}
