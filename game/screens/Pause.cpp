@@ -10,7 +10,8 @@ namespace {
 const char* const SPACE_HINT = "Space to play on, Esc to quit";
 const char* const FOCUS_HINT = "Click the game's window to play on";
 
-int bannerRow() { return screenRows() - 1; }
+// The lowest row whose characters show whole, under the clam where the tank is empty.
+int bannerRow() { return screenRows() - 2; }
 
 } // namespace
 

@@ -25,7 +25,7 @@ namespace {
 const std::string SPACE_BANNER = "Paused   Space to play on, Esc to quit";
 const std::string FOCUS_BANNER = "Paused   Click the game's window to play on";
 
-// The bottom row as a paused game shows it: dark from edge to edge, the text in the middle.
+// The banner's row, under the clam, as a paused game shows it: dark from edge to edge, the text in the middle.
 std::string bannerRow(const std::string& text) {
     std::string row(160, ' ');
     row.replace((160 - text.size()) / 2, text.size(), text);
@@ -78,7 +78,7 @@ TEST_F(PauseTest, SpacePausesThePlayAndSpaceResumesIt) {
     const Motion still = Motion::now();
     driver.runFrames(30);
     EXPECT_TRUE(still == Motion::now()) << "no steps, no movement, nothing made while paused";
-    EXPECT_EQ(screen.row(47), bannerRow(SPACE_BANNER));
+    EXPECT_EQ(screen.row(46), bannerRow(SPACE_BANNER));
     EXPECT_NE(screen.row(24).find(std::string(fixture::SMALL_SHARK_WIDTH, '#')), std::string::npos)
         << "the picture stays under the banner";
 
@@ -89,7 +89,7 @@ TEST_F(PauseTest, SpacePausesThePlayAndSpaceResumesIt) {
     const Motion moved = Motion::now();
     EXPECT_EQ(moved.steps, still.steps + 1);
     EXPECT_NE(moved.fishX, still.fishX);
-    EXPECT_EQ(screen.row(47).find("Paused"), std::string::npos);
+    EXPECT_EQ(screen.row(46).find("Paused"), std::string::npos);
 }
 
 TEST_F(PauseTest, EscapeStillQuitsWhilePausedAndKeepsTheScore) {
@@ -107,7 +107,7 @@ TEST_F(PauseTest, APauseBySpaceOutlastsTheFocusAndTheBannerSaysHowEachPauseEnds)
     ASSERT_TRUE(paused());
     DrawnText screen;
     driver.runFrame();
-    EXPECT_EQ(screen.row(47), bannerRow(FOCUS_BANNER));
+    EXPECT_EQ(screen.row(46), bannerRow(FOCUS_BANNER));
     driver.sendWindowEvent(sf::Event::GainedFocus);
     EXPECT_FALSE(paused());
 
@@ -118,7 +118,7 @@ TEST_F(PauseTest, APauseBySpaceOutlastsTheFocusAndTheBannerSaysHowEachPauseEnds)
     EXPECT_TRUE(paused());
     screen.clear();
     driver.runFrame();
-    EXPECT_EQ(screen.row(47), bannerRow(SPACE_BANNER));
+    EXPECT_EQ(screen.row(46), bannerRow(SPACE_BANNER));
     driver.typeInWindow(sf::Keyboard::Space);
     EXPECT_FALSE(paused());
 
@@ -126,7 +126,7 @@ TEST_F(PauseTest, APauseBySpaceOutlastsTheFocusAndTheBannerSaysHowEachPauseEnds)
     driver.sendWindowEvent(sf::Event::LostFocus);
     screen.clear();
     driver.runFrame();
-    EXPECT_EQ(screen.row(47), bannerRow(FOCUS_BANNER));
+    EXPECT_EQ(screen.row(46), bannerRow(FOCUS_BANNER));
 }
 
 TEST_F(PauseTest, TheMouseMovesNothingWhilePaused) {
