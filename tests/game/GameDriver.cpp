@@ -1,10 +1,14 @@
 #include "GameDriver.h"
 
+#include "WorldQuery.h"
+
 #include "Game.h"
 #include "TestFiles.h"
+#include "creatures/Shark.h"
 
 #include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/input/InputManager.h>
 #include <morvane/world/EventKeyboard.h>
 #include <morvane/world/EventMouse.h>
 #include <morvane/world/WorldManager.h>
@@ -22,19 +26,21 @@ struct FixtureSprite {
     int width;
     int height;
     int slowdown;
+    // The fish and the end pictures in the colours of the game's own, which its text follows.
+    const char* color = "white";
 };
 
 const FixtureSprite FIXTURE_SPRITES[] = {
     {"gamestart-shark-spr.txt", fixture::TITLE_FRAMES, 20, 5, 1},
     {"gamestart-sharkjaw-spr.txt", fixture::JAW_FRAMES, 20, 5, fixture::JAW_SLOWDOWN},
-    {"gameover-spr.txt", fixture::GAMEOVER_FRAMES, 30, 5, 1},
-    {"shark-won-spr.txt", fixture::SHARK_WON_FRAMES, 30, 5, 1},
-    {"little-fish-right-spr.txt", 2, fixture::LITTLE_FISH_WIDTH, 1, 4},
-    {"little-fish-left-spr.txt", 2, fixture::LITTLE_FISH_WIDTH, 1, 4},
-    {"small-fish-right-spr.txt", 2, fixture::SMALL_FISH_WIDTH, 2, 4},
-    {"small-fish-left-spr.txt", 2, fixture::SMALL_FISH_WIDTH, 2, 4},
-    {"medium-fish-right-spr.txt", 2, fixture::MEDIUM_FISH_WIDTH, 3, 4},
-    {"medium-fish-left-spr.txt", 2, fixture::MEDIUM_FISH_WIDTH, 3, 4},
+    {"gameover-spr.txt", fixture::GAMEOVER_FRAMES, 30, 5, 1, "red"},
+    {"shark-won-spr.txt", fixture::SHARK_WON_FRAMES, 30, 5, 1, "green"},
+    {"little-fish-right-spr.txt", 2, fixture::LITTLE_FISH_WIDTH, 1, 4, "yellow"},
+    {"little-fish-left-spr.txt", 2, fixture::LITTLE_FISH_WIDTH, 1, 4, "yellow"},
+    {"small-fish-right-spr.txt", 2, fixture::SMALL_FISH_WIDTH, 2, 4, "green"},
+    {"small-fish-left-spr.txt", 2, fixture::SMALL_FISH_WIDTH, 2, 4, "green"},
+    {"medium-fish-right-spr.txt", 2, fixture::MEDIUM_FISH_WIDTH, 3, 4, "magenta"},
+    {"medium-fish-left-spr.txt", 2, fixture::MEDIUM_FISH_WIDTH, 3, 4, "magenta"},
     {"small-shark-right-spr.txt", 1, fixture::SMALL_SHARK_WIDTH, fixture::SMALL_SHARK_HEIGHT, 1},
     {"small-shark-left-spr.txt", 1, fixture::SMALL_SHARK_WIDTH, fixture::SMALL_SHARK_HEIGHT, 1},
     {"medium-shark-right-spr.txt", 1, fixture::MEDIUM_SHARK_WIDTH, fixture::MEDIUM_SHARK_HEIGHT, 1},
@@ -58,7 +64,7 @@ void writeFixtureSprite(const FixtureSprite& sprite) {
     const std::vector<std::string> lines(static_cast<std::size_t>(sprite.frames * sprite.height),
                                          std::string(static_cast<std::size_t>(sprite.width), '#'));
     testfiles::writeFile(std::string("sprites-simple/") + sprite.file,
-                         testfiles::spriteText(sprite.frames, sprite.width, sprite.height, sprite.slowdown, "white",
+                         testfiles::spriteText(sprite.frames, sprite.width, sprite.height, sprite.slowdown, sprite.color,
                                                lines));
 }
 
@@ -116,6 +122,19 @@ void GameDriver::releaseKey(mv::Keyboard::Key key) {
     mv::WorldManager::getInstance().broadcastEvent(&event);
 }
 
+void GameDriver::typeInWindow(sf::Keyboard::Key code, bool pressed) {
+    sf::Event event{};
+    event.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
+    event.key.code = code;
+    mv::InputManager::getInstance().handleWindowEvent(event);
+}
+
+void GameDriver::sendWindowEvent(sf::Event::EventType type) {
+    sf::Event event{};
+    event.type = type;
+    mv::InputManager::getInstance().handleWindowEvent(event);
+}
+
 void GameDriver::moveMouse(mv::Vec2 position) {
     mv::EventMouse event;
     event.setAction(mv::MOVED);
@@ -129,6 +148,12 @@ void GameDriver::clickMouse(mv::Vec2 position) {
     event.setButton(mv::LEFT);
     event.setPosition(position);
     mv::WorldManager::getInstance().broadcastEvent(&event);
+}
+
+bool GameDriver::startGame() {
+    createOpeningScene();
+    pressKey(mv::Keyboard::P);
+    return runUntil([] { return firstOf<Shark>() != nullptr; }, 100);
 }
 
 void GameDriver::setPlayer(Player* player) { m_player = player; }

@@ -4,6 +4,8 @@
 #include <morvane/core/Vec2.h>
 #include <morvane/core/Keyboard.h>
 
+#include <SFML/Window/Event.hpp>
+
 #include <functional>
 #include <string>
 
@@ -63,10 +65,18 @@ public:
     // The best score file's path, relative to the working directory.
     static std::string bestScorePath();
 
+    // Delivered straight to every object, as the input manager does while the game runs.
     void pressKey(mv::Keyboard::Key key);
     void releaseKey(mv::Keyboard::Key key);
     void moveMouse(mv::Vec2 position);
     void clickMouse(mv::Vec2 position);
+    // A key as the window gives it, through the input manager, which decides what a paused game
+    // hears; and a window event without details (the focus lost or gained).
+    void typeInWindow(sf::Keyboard::Key code, bool pressed = true);
+    void sendWindowEvent(sf::Event::EventType type);
+
+    // The title screen, then P, as a player starts a game; false when the shark never came.
+    bool startGame();
 
     // Asked for its moves before every frame; null plays nothing.
     void setPlayer(Player* player);

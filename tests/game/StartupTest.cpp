@@ -1,7 +1,7 @@
 // Where the program finds its files, how many of them it lost, and what it tells the player.
-#include "DataDirectory.h"
 #include "Game.h"
-#include "StartupReport.h"
+#include "program/DataDirectory.h"
+#include "program/StartupReport.h"
 
 #include "TestFiles.h"
 

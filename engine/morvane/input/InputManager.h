@@ -39,6 +39,9 @@ public:
     // end repeats a held key's press event, as a text field would.
     void setKeyRepeat(bool repeat);
     bool getKeyRepeat() const;
+    // Whether key presses and releases still reach the world while the game is paused (they do
+    // not unless set): a game that pauses on a key needs that key to resume. The mouse never does.
+    void setKeysHeardWhilePaused(bool heard);
     // Off unless a game asks: only clicks and moves are broadcast. On, a button's release is an
     // EventMouse RELEASED and a turn of the wheel one WHEEL, with the notches turned.
     void setMouseReleasesAndWheel(bool broadcast);

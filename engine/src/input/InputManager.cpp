@@ -29,6 +29,10 @@ struct InputState {
     Vec2 pointer;
     bool keyRepeat = false;
     bool releasesAndWheel = false;
+    bool keysHeardWhilePaused = false;
+    // The focus loss paused the game, so getting the focus back resumes it; a pause the game made
+    // itself outlasts the focus going and coming back.
+    bool pausedByFocus = false;
 
     void letGoOfEverything() {
         for (bool& key : keys)
@@ -103,18 +107,27 @@ void track(const InputEvent& input) {
 void handleInput(const InputEvent& input) {
     track(input);
     RunState& run = runState();
+    InputState& state = inputState();
     // A paused world hears nothing: a pointer crossing the unfocused window moves no one.
     const bool heard = !run.paused;
+    const bool keysHeard = heard || state.keysHeardWhilePaused;
     switch (input.kind) {
         case InputEvent::CLOSED: run.quit = true; break;
-        case InputEvent::FOCUS_LOST: run.paused = true; break;
-        case InputEvent::FOCUS_GAINED: run.paused = false; break;
+        case InputEvent::FOCUS_LOST:
+            state.pausedByFocus = state.pausedByFocus || !run.paused;
+            run.paused = true;
+            break;
+        case InputEvent::FOCUS_GAINED:
+            if (state.pausedByFocus)
+                run.paused = false;
+            state.pausedByFocus = false;
+            break;
         case InputEvent::KEY_PRESSED:
-            if (heard)
+            if (keysHeard)
                 broadcastKey(input.key, KEY_PRESSED);
             break;
         case InputEvent::KEY_RELEASED:
-            if (heard)
+            if (keysHeard)
                 broadcastKey(input.key, KEY_RELEASED);
             break;
         case InputEvent::MOUSE_PRESSED:
@@ -201,6 +214,7 @@ void InputManager::setKeyRepeat(bool repeat) {
 }
 
 bool InputManager::getKeyRepeat() const { return inputState().keyRepeat; }
+void InputManager::setKeysHeardWhilePaused(bool heard) { inputState().keysHeardWhilePaused = heard; }
 void InputManager::setMouseReleasesAndWheel(bool broadcast) { inputState().releasesAndWheel = broadcast; }
 bool InputManager::getMouseReleasesAndWheel() const { return inputState().releasesAndWheel; }
 

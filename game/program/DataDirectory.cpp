@@ -1,4 +1,4 @@
-#include "DataDirectory.h"
+#include "program/DataDirectory.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,13 +1,15 @@
-#include "GameStart.h"
+#include "screens/GameStart.h"
 
-#include "BestScore.h"
-#include "Clam.h"
-#include "Grocer.h"
-#include "Life.h"
-#include "Points.h"
-#include "ScreenText.h"
-#include "Shark.h"
-#include "Starfish.h"
+#include "Game.h"
+#include "creatures/Clam.h"
+#include "creatures/Grocer.h"
+#include "creatures/Shark.h"
+#include "creatures/Starfish.h"
+#include "program/BestScore.h"
+#include "screens/FishLook.h"
+#include "screens/Life.h"
+#include "screens/Points.h"
+#include "screens/ScreenText.h"
 
 #include <morvane/audio/Music.h>
 #include <morvane/core/Constants.h>
@@ -20,23 +22,34 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int STARFISH_COUNT = 3;
 
-// What a new player needs to know, under the picture.
-const char* const RULES[] = {
-    "Steer the shark with the mouse. Eat fish no bigger than you, grab starfish (@) for points and pearls for lives.",
-    "Avoid the bombs that fall from 1200 points. At 3000 the diver swims in: catch him to win!",
-};
 // Rows counted up from the bottom edge, clear of the picture.
-constexpr int RULES_ROW_FROM_BOTTOM = 5;
+constexpr int RULES_ROW_FROM_BOTTOM = 6;
 constexpr int BEST_ROW_FROM_BOTTOM = 2;
+
+std::string points(int value) { return std::to_string(value) + " points"; }
+
+// What a new player needs to know, under the picture: the fish named by the colour they are
+// drawn in, the scores from the game's own constants.
+std::vector<std::string> rules() {
+    return {
+        "Steer the shark with the mouse. A small shark eats only the " + fishLook(LITTLE_FISH)
+            + " fish; bigger fish hurt it.",
+        "At " + points(MEDIUM_SHARK_POINTS) + " you grow and the " + fishLook(SMALL_FISH) + " fish are food too; at "
+            + points(LARGE_SHARK_POINTS) + " you grow again and every fish is.",
+        "Starfish (@) give points and pearls give lives. Bombs fall from " + points(BOMBING_POINTS) + "; at "
+            + points(DIVER_POINTS) + " the diver swims in: catch him to win!",
+    };
+}
 
 } // namespace
 
-GameStart::GameStart() : m_jawFrameCount(-1), m_bestScoreLine(bestScoreLine()) {
+GameStart::GameStart() : m_jawFrameCount(-1), m_rules(rules()), m_bestScoreLine(bestScoreLine()) {
     setType("GameStart");
     setSprite("gamestart");
     setLocation(mv::MIDDLE_CENTER);
@@ -73,14 +86,15 @@ int GameStart::draw() {
     mv::Object::draw();
     const int rows = screenRows();
     int row = rows - RULES_ROW_FROM_BOTTOM;
-    for (const char* line : RULES)
+    for (const std::string& line : m_rules)
         drawCentredText(row++, line, mv::WHITE);
     drawCentredText(rows - BEST_ROW_FROM_BOTTOM, m_bestScoreLine, mv::YELLOW);
     return 0;
 }
 
 std::string GameStart::bestScoreLine() {
-    return "Best score: " + std::to_string(BestScore::getInstance().getValue()) + "      Esc quits at any time";
+    return "Best score: " + std::to_string(BestScore::getInstance().getValue())
+           + "      Space pauses      Esc quits at any time";
 }
 
 void GameStart::beginGame() {

@@ -1,4 +1,4 @@
-#include "Star.h"
+#include "creatures/Star.h"
 
 #include "Game.h"
 

@@ -1,4 +1,4 @@
-#include "ScreenText.h"
+#include "screens/ScreenText.h"
 
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>

@@ -1,6 +1,7 @@
-#include "Starfish.h"
+#include "creatures/Starfish.h"
 
 #include "Game.h"
+#include "creatures/SharkTouch.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/Color.h>
@@ -38,15 +39,7 @@ int Starfish::draw() {
     return 0;
 }
 
-int Starfish::hit(const mv::EventCollision* collision) {
-    const std::string first = collision->getMovingObject()->getType();
-    const std::string second = collision->getHitObject()->getType();
-    if (!isSharkType(first) && !isSharkType(second))
-        return 0;
-    if (first == "Starfish" || second == "Starfish")
-        mv::WorldManager::getInstance().queueDeletion(this);
-    return 1;
-}
+int Starfish::hit(const mv::EventCollision* collision) { return leaveIfTouchedByShark(*this, collision); }
 
 void Starfish::restartAtBottom() {
     // Just below the floor, so it rises into sight.

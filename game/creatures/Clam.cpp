@@ -1,6 +1,6 @@
-#include "Clam.h"
+#include "creatures/Clam.h"
 
-#include "Pearl.h"
+#include "creatures/Pearl.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/resources/Sprite.h>

@@ -1,11 +1,11 @@
-#include "GameOver.h"
+#include "screens/GameOver.h"
 
-#include "BestScore.h"
-#include "Bomb.h"
-#include "Fish.h"
 #include "Game.h"
-#include "Points.h"
-#include "ScreenText.h"
+#include "creatures/Bomb.h"
+#include "creatures/Fish.h"
+#include "program/BestScore.h"
+#include "screens/Points.h"
+#include "screens/ScreenText.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/app/GameManager.h>
@@ -15,20 +15,29 @@
 #include <morvane/world/Event.h>
 #include <morvane/world/WorldManager.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
 
-// Under the picture, where the title's rules were.
-constexpr int SCORE_ROW_FROM_BOTTOM = 5;
+// In the order of GameEnd.
+const char* const REASONS[] = {"You caught the diver!", "The diver got away", "Out of lives"};
+
+// Rows between the picture's last row and the reason.
+constexpr int GAP_UNDER_PICTURE = 1;
 
 } // namespace
 
-GameOver::GameOver(bool won) : m_stepsLeft(0), m_points(-1), m_bestBefore(0) {
+GameOver::GameOver(GameEnd end)
+    : m_end(end), m_stepsLeft(0), m_points(-1), m_bestBefore(0), m_reasonLine(REASONS[end]), m_reasonColor(mv::WHITE) {
     setType("GameOver");
     // Without its picture the end screen has no time to show and goes at its first step.
-    if (setSprite(won ? "shark-won" : "gameover") == 0)
-        m_stepsLeft = getAnimation().getSprite()->getFrameCount() * GAME_OVER_FRAME_STEPS;
+    if (setSprite(isWon() ? "shark-won" : "gameover") == 0) {
+        const mv::Sprite* picture = getAnimation().getSprite();
+        m_stepsLeft = picture->getFrameCount() * GAME_OVER_FRAME_STEPS;
+        m_reasonColor = picture->getColor();
+    }
     setLocation(mv::MIDDLE_CENTER);
     playSound("game over");
     // An end screen without a score counter has no game to report on.
@@ -60,9 +69,26 @@ const Points* GameOver::findPoints() {
 
 void GameOver::showScore(int points) {
     m_points = points;
-    const bool better = points > m_bestBefore;
-    m_scoreLine = "You scored " + std::to_string(points) + " points.   Best score: "
-                  + std::to_string(better ? points : m_bestBefore) + (better ? ", a new best!" : "");
+    // The best score may have been raised by another game that ended meanwhile.
+    const int best = std::max(BestScore::getInstance().getValue(), points);
+    const bool better = points > m_bestBefore && points == best;
+    m_scoreLine = "You scored " + std::to_string(points) + " points.   Best score: " + std::to_string(best)
+                  + (better ? ", a new best!" : "");
+}
+
+bool GameOver::isFirstEndScreen() const {
+    const mv::ObjectArray objects = mv::WorldManager::getInstance().getObjects();
+    for (int i = 0; i < objects.getCount(); ++i)
+        if (dynamic_cast<const GameOver*>(objects[i]))
+            return objects[i] == this;
+    return true;
+}
+
+int GameOver::getReasonRow() const {
+    const float pictureBottom = getPosition().getY() + getBounds().getTopLeft().getY() + getBounds().getHeight();
+    const int row = static_cast<int>(std::ceil(pictureBottom)) + GAP_UNDER_PICTURE;
+    // Both lines stay on the screen, whatever the picture.
+    return std::min(row, screenRows() - 2);
 }
 
 int GameOver::handleEvent(const mv::Event* event) {
@@ -86,7 +112,11 @@ int GameOver::draw() {
         if (dynamic_cast<Fish*>(objects[i]) || dynamic_cast<Bomb*>(objects[i]))
             world.queueDeletion(objects[i]);
     mv::Object::draw();
+    if (!isFirstEndScreen())
+        return 0;
+    const int row = getReasonRow();
+    drawCentredText(row, m_reasonLine, m_reasonColor);
     if (!m_scoreLine.empty())
-        drawCentredText(screenRows() - SCORE_ROW_FROM_BOTTOM, m_scoreLine, mv::YELLOW);
+        drawCentredText(row + 1, m_scoreLine, mv::YELLOW);
     return 0;
 }

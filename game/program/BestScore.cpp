@@ -1,11 +1,16 @@
-#include "BestScore.h"
+#include "program/BestScore.h"
+
+#include "program/FolderLock.h"
 
 #include <morvane/core/LogManager.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +37,33 @@ bool makeFolders(const std::string& folder) {
     return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+// How long a game waits for another that is saving its score: far longer than a save takes.
+constexpr int LOCK_WAIT_MILLISECONDS = 2000;
+
+enum FileState { MISSING, UNREADABLE, DAMAGED, READ };
+
+// Reads the score the file holds into `value`; `error` is the errno of an UNREADABLE file.
+FileState readScore(const std::string& path, int& value, int& error) {
+    // Non-blocking, so that a pipe or a device put in the file's place cannot hold the game up.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return error == ENOENT ? MISSING : UNREADABLE;
+    }
+    std::string text;
+    struct stat status;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        // One byte more than a valid file can hold tells a long file from a full one.
+        char buffer[MAX_DIGITS + 2];
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got > 0)
+            text.assign(buffer, static_cast<std::size_t>(got));
+    }
+    close(fd);
+    value = BestScore::parse(text);
+    return value < 0 ? DAMAGED : READ;
+}
+
 bool writeAll(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
@@ -53,7 +85,7 @@ BestScore& BestScore::getInstance() {
 }
 
 BestScore::BestScore(std::string path)
-    : m_path(std::move(path)), m_value(0), m_loaded(false), m_fileNeedsWrite(false), m_writeFailureReported(false) {}
+    : m_path(std::move(path)), m_value(0), m_loaded(false), m_writeFailureReported(false) {}
 
 std::string BestScore::filePath() {
     std::string data;
@@ -97,56 +129,59 @@ void BestScore::load() {
                        "and is kept for this run only.");
         return;
     }
-    m_fileNeedsWrite = true;
-    // Non-blocking, so that a pipe or a device put in the file's place cannot hold the game up.
-    const int fd = open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
+    int value = 0;
+    int error = 0;
+    switch (readScore(m_path, value, error)) {
+        case MISSING:
             log.logMessage("BestScore::load(): No best score yet in %s; starting from 0.", m_path.c_str());
-        else
+            break;
+        case UNREADABLE:
             log.logMessage("BestScore::load(): Cannot read %s (%s); starting from 0.", m_path.c_str(),
-                           std::strerror(errno));
-        return;
+                           std::strerror(error));
+            break;
+        case DAMAGED:
+            log.logMessage("BestScore::load(): Damaged best score file %s; starting from 0.", m_path.c_str());
+            break;
+        case READ:
+            m_value = value;
+            log.logMessage("BestScore::load(): Best score %d", m_value);
+            break;
     }
-    std::string text;
-    struct stat status;
-    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        // One byte more than a valid file can hold tells a long file from a full one.
-        char buffer[MAX_DIGITS + 2];
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got > 0)
-            text.assign(buffer, static_cast<std::size_t>(got));
-    }
-    close(fd);
-    const int value = parse(text);
-    if (value < 0) {
-        log.logMessage("BestScore::load(): Damaged best score file %s; starting from 0.", m_path.c_str());
-        return;
-    }
-    m_value = value;
-    m_fileNeedsWrite = false;
-    log.logMessage("BestScore::load(): Best score %d", m_value);
 }
 
 int BestScore::record(int points) {
     getValue();
-    if (points <= m_value && !m_fileNeedsWrite)
-        return 0;
-    if (points > m_value)
-        m_value = points > MAX_SCORE ? MAX_SCORE : points;
+    points = std::min(points, MAX_SCORE);
     // Without a data folder the load already said the score is kept for this run only.
-    if (m_path.empty() || save(m_value) != 0)
+    if (m_path.empty()) {
+        m_value = std::max(m_value, points);
         return -1;
-    m_fileNeedsWrite = false;
-    return 0;
-}
-
-int BestScore::save(int value) {
+    }
     const std::string folder = m_path.substr(0, m_path.rfind('/'));
     if (!makeFolders(folder)) {
+        m_value = points;
         reportWriteFailure(std::strerror(errno));
         return -1;
     }
+    // Another game may have saved a better score since this one read the file: it is read again
+    // just before it is replaced, with games that end together taking turns, and the higher
+    // score stays.
+    const FolderLock lock(folder, LOCK_WAIT_MILLISECONDS);
+    if (!lock.isHeld())
+        mv::LogManager::getInstance().logMessage("BestScore::record(): Cannot lock %s (%s); saving without the lock.",
+                                                 folder.c_str(), std::strerror(lock.getError()));
+    int saved = 0;
+    int error = 0;
+    if (readScore(m_path, saved, error) == READ && saved >= points) {
+        m_value = saved;
+        return 0;
+    }
+    // A missing or damaged file holds no score, and is written even for a game of no points.
+    m_value = points;
+    return save(folder, m_value);
+}
+
+int BestScore::save(const std::string& folder, int value) {
     // The new file is written and synced beside the old one, then renamed over it: a crash at
     // any moment leaves either the old score or the new one, never a part of a file.
     std::string temporary = m_path + ".XXXXXX";

@@ -1,7 +1,7 @@
-#include "Diver.h"
+#include "creatures/Diver.h"
 
 #include "Game.h"
-#include "GameOver.h"
+#include "screens/GameOver.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
@@ -40,7 +40,7 @@ int Diver::handleEvent(const mv::Event* event) {
     if (type == mv::COLLISION_EVENT_TYPE)
         return hit(static_cast<const mv::EventCollision*>(event));
     if (type == mv::OUT_EVENT_TYPE) {
-        new GameOver(false);
+        new GameOver(DIVER_ESCAPED);
         mv::WorldManager::getInstance().queueDeletion(this);
         return 1;
     }

@@ -1,6 +1,6 @@
-#include "StartupReport.h"
+#include "program/StartupReport.h"
 
-#include "DataDirectory.h"
+#include "program/DataDirectory.h"
 
 #include <morvane/core/Constants.h>
 

@@ -1,12 +1,15 @@
-#include "Notice.h"
+#include "screens/Notice.h"
 
-#include "ScreenText.h"
+#include "screens/ScreenText.h"
 
 #include <morvane/core/Color.h>
+#include <morvane/display/DisplayManager.h>
 
 #include <string>
 
-Notice::Notice() : m_color(mv::WHITE), m_stepsLeft(0) {}
+// Room for a whole row from the start, so that showing a notice in the middle of play allocates
+// nothing.
+Notice::Notice() : m_color(mv::WHITE), m_stepsLeft(0) { m_text.reserve(mv::WINDOW_COLUMNS); }
 
 void Notice::show(const std::string& text, int color, int steps) {
     m_text = text;

@@ -1,6 +1,7 @@
-#include "Pearl.h"
+#include "creatures/Pearl.h"
 
 #include "Game.h"
+#include "creatures/SharkTouch.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
@@ -48,12 +49,4 @@ int Pearl::handleEvent(const mv::Event* event) {
     return 0;
 }
 
-int Pearl::hit(const mv::EventCollision* collision) {
-    const std::string first = collision->getMovingObject()->getType();
-    const std::string second = collision->getHitObject()->getType();
-    if (!isSharkType(first) && !isSharkType(second))
-        return 0;
-    if (first == "pearl" || second == "pearl")
-        mv::WorldManager::getInstance().queueDeletion(this);
-    return 1;
-}
+int Pearl::hit(const mv::EventCollision* collision) { return leaveIfTouchedByShark(*this, collision); }

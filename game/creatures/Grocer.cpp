@@ -1,7 +1,7 @@
-#include "Grocer.h"
+#include "creatures/Grocer.h"
 
-#include "Fish.h"
 #include "Game.h"
+#include "creatures/Fish.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
@@ -17,10 +17,10 @@ constexpr int SPAWN_INTERVAL = 10;
 // Six little fish, three small and one medium in every ten.
 const std::string& kindFor(int draw) {
     if (draw <= 5)
-        return FISH_NAMES[0];
+        return FISH_NAMES[LITTLE_FISH];
     if (draw <= 8)
-        return FISH_NAMES[1];
-    return FISH_NAMES[2];
+        return FISH_NAMES[SMALL_FISH];
+    return FISH_NAMES[MEDIUM_FISH];
 }
 
 } // namespace

@@ -16,8 +16,10 @@ public:
 
     // The best score so far; the file is read on the first call.
     int getValue();
-    // Keeps the points when they beat the best score, replacing the file at once. Returns 0 when
-    // the file holds the best score, -1 when it could not be written (logged once per run).
+    // Keeps the points when they beat the best score, replacing the file at once. The file is
+    // read again first, under a lock on its folder, so that a better score another game saved
+    // meanwhile is kept (and becomes the value). Returns 0 when the file holds the best score, -1
+    // when it could not be written (logged once per run).
     int record(int points);
 
     const std::string& getPath() const { return m_path; }
@@ -31,14 +33,12 @@ public:
 
 private:
     void load();
-    int save(int value);
+    int save(const std::string& folder, int value);
     void reportWriteFailure(const std::string& reason);
 
     std::string m_path;
     int m_value;
     bool m_loaded;
-    // The file is missing or damaged, so the next record writes it even without a better score.
-    bool m_fileNeedsWrite;
     bool m_writeFailureReported;
 };
 

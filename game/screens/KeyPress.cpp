@@ -1,4 +1,4 @@
-#include "KeyPress.h"
+#include "screens/KeyPress.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/world/EventKeyboard.h>

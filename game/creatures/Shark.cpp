@@ -1,11 +1,11 @@
-#include "Shark.h"
+#include "creatures/Shark.h"
 
-#include "Bomb.h"
-#include "Diver.h"
 #include "Game.h"
-#include "GameOver.h"
-#include "Life.h"
-#include "Points.h"
+#include "creatures/Bomb.h"
+#include "creatures/Diver.h"
+#include "screens/GameOver.h"
+#include "screens/Life.h"
+#include "screens/Points.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
@@ -14,6 +14,7 @@
 #include <morvane/world/EventView.h>
 #include <morvane/world/WorldManager.h>
 
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -77,7 +78,7 @@ Shark::Shark() : m_diverSpawned(false), m_bombsDropped(false), m_lastX(0), m_fac
     m_lastX = getPosition().getX();
 }
 
-Shark::~Shark() { new GameOver(false); }
+Shark::~Shark() { new GameOver(OUT_OF_LIVES); }
 
 int Shark::handleEvent(const mv::Event* event) {
     const std::string& type = event->getType();
@@ -140,6 +141,8 @@ void Shark::grow(const std::string& size) {
     // The new size shows at once, facing the same way, rather than after the next mouse movement.
     setType(size);
     showSprite(size, m_facingRight);
+    // With the notice of what is food now, so that growing never goes unnoticed.
+    playSound("boost");
 }
 
 int Shark::showSprite(const std::string& size, bool right) {
@@ -198,7 +201,7 @@ int Shark::takePearl(const mv::EventCollision* collision, const std::string& sou
 }
 
 int Shark::win() {
-    new GameOver(true);
+    new GameOver(DIVER_CAUGHT);
     return 1;
 }
 

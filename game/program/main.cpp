@@ -1,6 +1,6 @@
-#include "DataDirectory.h"
 #include "Game.h"
-#include "StartupReport.h"
+#include "program/DataDirectory.h"
+#include "program/StartupReport.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/app/GameManager.h>

@@ -1,6 +1,7 @@
-#include "Bomb.h"
+#include "creatures/Bomb.h"
 
 #include "Game.h"
+#include "creatures/SharkTouch.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/world/EventCollision.h>
@@ -39,15 +40,7 @@ int Bomb::handleEvent(const mv::Event* event) {
     return 0;
 }
 
-int Bomb::hit(const mv::EventCollision* collision) {
-    const std::string first = collision->getMovingObject()->getType();
-    const std::string second = collision->getHitObject()->getType();
-    if (!isSharkType(first) && !isSharkType(second))
-        return 0;
-    if (first == "bomb" || second == "bomb")
-        mv::WorldManager::getInstance().queueDeletion(this);
-    return 1;
-}
+int Bomb::hit(const mv::EventCollision* collision) { return leaveIfTouchedByShark(*this, collision); }
 
 void Bomb::restartAtTop() {
     setPosition(mv::Vec2(static_cast<float>(randomBelow(worldWidth())), START_Y));

@@ -1,6 +1,7 @@
-#include "Fish.h"
+#include "creatures/Fish.h"
 
 #include "Game.h"
+#include "creatures/SharkTouch.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
@@ -21,10 +22,11 @@ constexpr float SPEED_RANGE = 0.2f;
 // The sprite label of a kind facing one way. The game's kinds have theirs made once: a new
 // string for every fish that enters would be an allocation in the middle of play.
 const std::string& spriteLabel(const std::string& kind, bool right) {
-    static const std::string labels[3][2] = {{FISH_NAMES[0] + "-left", FISH_NAMES[0] + "-right"},
-                                             {FISH_NAMES[1] + "-left", FISH_NAMES[1] + "-right"},
-                                             {FISH_NAMES[2] + "-left", FISH_NAMES[2] + "-right"}};
-    for (int i = 0; i < 3; ++i)
+    static const std::string labels[FISH_KIND_COUNT][2] = {
+        {FISH_NAMES[LITTLE_FISH] + "-left", FISH_NAMES[LITTLE_FISH] + "-right"},
+        {FISH_NAMES[SMALL_FISH] + "-left", FISH_NAMES[SMALL_FISH] + "-right"},
+        {FISH_NAMES[MEDIUM_FISH] + "-left", FISH_NAMES[MEDIUM_FISH] + "-right"}};
+    for (int i = 0; i < FISH_KIND_COUNT; ++i)
         if (kind == FISH_NAMES[i])
             return labels[i][right];
     static std::string other;
@@ -83,12 +85,4 @@ int Fish::handleEvent(const mv::Event* event) {
     return 0;
 }
 
-int Fish::hit(const mv::EventCollision* collision) {
-    const std::string first = collision->getMovingObject()->getType();
-    const std::string second = collision->getHitObject()->getType();
-    if (!isFishType(first) && !isFishType(second))
-        return 0;
-    if (isSharkType(first) || isSharkType(second))
-        mv::WorldManager::getInstance().queueDeletion(this);
-    return 1;
-}
+int Fish::hit(const mv::EventCollision* collision) { return leaveIfTouchedByShark(*this, collision); }

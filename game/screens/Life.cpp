@@ -1,4 +1,4 @@
-#include "Life.h"
+#include "screens/Life.h"
 
 #include "Game.h"
 

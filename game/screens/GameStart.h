@@ -4,10 +4,11 @@
 #include <morvane/world/ViewObject.h>
 
 #include <string>
+#include <vector>
 
 // The title screen: shows the title picture, starts the background music and waits for a key.
 // Q or Escape quits; P plays the jaw animation, and its last frame begins the game. Under the
-// picture it tells the player what to do, and shows the best score.
+// picture it tells the player what to do and which keys there are, and shows the best score.
 class GameStart : public mv::ViewObject {
 public:
     GameStart();
@@ -27,6 +28,7 @@ private:
 
     // Frames of the jaw animation once P was pressed; -1 before, so no frame index matches it.
     int m_jawFrameCount;
+    std::vector<std::string> m_rules;
     // Read once, before the first frame: the best score does not change on the title screen.
     std::string m_bestScoreLine;
 };
