@@ -70,12 +70,14 @@ void writeFixtureSprite(const FixtureSprite& sprite) {
 
 } // namespace
 
-GameDriver::GameDriver() : m_player(nullptr), m_frame(0) {
-    // The best score goes to the test's own folder, never to the user's.
+GameDriver::GameDriver() : m_game(), m_player(nullptr), m_frame(0) {
+    // The best score goes where the tests look for it, in the test's own folder.
     setenv("XDG_DATA_HOME", (std::filesystem::current_path() / "data").c_str(), 1);
-    mv::GameManager::getInstance().startUp();
-    mv::LogManager::getInstance().setAutoFlush(true);
 }
+
+mv::HeadlessGame& GameDriver::game() { return m_game; }
+
+void GameDriver::hearInput() { mv::InputManager::getInstance().pollInput(); }
 
 void GameDriver::loadFixtureAssets() {
     writeFixtureAssets();
@@ -109,45 +111,33 @@ void GameDriver::writeBestScoreFile(const std::string& text) {
 std::string GameDriver::bestScorePath() { return "data/sharktank/best-score"; }
 
 void GameDriver::pressKey(mv::Keyboard::Key key) {
-    mv::EventKeyboard event;
-    event.setKey(key);
-    event.setAction(mv::KEY_PRESSED);
-    mv::WorldManager::getInstance().broadcastEvent(&event);
+    m_game.pressKey(key);
+    hearInput();
 }
 
 void GameDriver::releaseKey(mv::Keyboard::Key key) {
-    mv::EventKeyboard event;
-    event.setKey(key);
-    event.setAction(mv::KEY_RELEASED);
-    mv::WorldManager::getInstance().broadcastEvent(&event);
-}
-
-void GameDriver::typeInWindow(sf::Keyboard::Key code, bool pressed) {
-    sf::Event event{};
-    event.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    event.key.code = code;
-    mv::InputManager::getInstance().handleWindowEvent(event);
-}
-
-void GameDriver::sendWindowEvent(sf::Event::EventType type) {
-    sf::Event event{};
-    event.type = type;
-    mv::InputManager::getInstance().handleWindowEvent(event);
+    m_game.releaseKey(key);
+    hearInput();
 }
 
 void GameDriver::moveMouse(mv::Vec2 position) {
-    mv::EventMouse event;
-    event.setAction(mv::MOVED);
-    event.setPosition(position);
-    mv::WorldManager::getInstance().broadcastEvent(&event);
+    m_game.moveMouse(position);
+    hearInput();
 }
 
 void GameDriver::clickMouse(mv::Vec2 position) {
-    mv::EventMouse event;
-    event.setAction(mv::CLICKED);
-    event.setButton(mv::LEFT);
-    event.setPosition(position);
-    mv::WorldManager::getInstance().broadcastEvent(&event);
+    m_game.pressMouse(position);
+    hearInput();
+}
+
+void GameDriver::loseFocus() {
+    m_game.loseFocus();
+    hearInput();
+}
+
+void GameDriver::gainFocus() {
+    m_game.gainFocus();
+    hearInput();
 }
 
 bool GameDriver::startGame() {

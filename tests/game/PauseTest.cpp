@@ -70,8 +70,8 @@ protected:
 } // namespace
 
 TEST_F(PauseTest, SpacePausesThePlayAndSpaceResumesIt) {
-    driver.typeInWindow(sf::Keyboard::Space);
-    driver.typeInWindow(sf::Keyboard::Space, false);
+    driver.pressKey(mv::Keyboard::SPACE);
+    driver.releaseKey(mv::Keyboard::SPACE);
     ASSERT_TRUE(paused());
     DrawnText screen;
     driver.runFrame();
@@ -82,7 +82,7 @@ TEST_F(PauseTest, SpacePausesThePlayAndSpaceResumesIt) {
     EXPECT_NE(screen.row(24).find(std::string(fixture::SMALL_SHARK_WIDTH, '#')), std::string::npos)
         << "the picture stays under the banner";
 
-    driver.typeInWindow(sf::Keyboard::Space);
+    driver.pressKey(mv::Keyboard::SPACE);
     EXPECT_FALSE(paused());
     screen.clear();
     driver.runFrame();
@@ -94,36 +94,36 @@ TEST_F(PauseTest, SpacePausesThePlayAndSpaceResumesIt) {
 
 TEST_F(PauseTest, EscapeStillQuitsWhilePausedAndKeepsTheScore) {
     firstOf<Points>()->setValue(330);
-    driver.typeInWindow(sf::Keyboard::Space);
+    driver.pressKey(mv::Keyboard::SPACE);
     driver.runFrames(3);
-    driver.typeInWindow(sf::Keyboard::Escape);
+    driver.pressKey(mv::Keyboard::ESCAPE);
     EXPECT_TRUE(driver.hasQuit());
     EXPECT_EQ(testfiles::readLines(GameDriver::bestScorePath()), std::vector<std::string>{"330"});
 }
 
 TEST_F(PauseTest, APauseBySpaceOutlastsTheFocusAndTheBannerSaysHowEachPauseEnds) {
     // The focus going pauses, and its coming back resumes.
-    driver.sendWindowEvent(sf::Event::LostFocus);
+    driver.loseFocus();
     ASSERT_TRUE(paused());
     DrawnText screen;
     driver.runFrame();
     EXPECT_EQ(screen.row(46), bannerRow(FOCUS_BANNER));
-    driver.sendWindowEvent(sf::Event::GainedFocus);
+    driver.gainFocus();
     EXPECT_FALSE(paused());
 
     // A pause by Space stays through the focus going and coming back; only Space ends it.
-    driver.typeInWindow(sf::Keyboard::Space);
-    driver.sendWindowEvent(sf::Event::LostFocus);
-    driver.sendWindowEvent(sf::Event::GainedFocus);
+    driver.pressKey(mv::Keyboard::SPACE);
+    driver.loseFocus();
+    driver.gainFocus();
     EXPECT_TRUE(paused());
     screen.clear();
     driver.runFrame();
     EXPECT_EQ(screen.row(46), bannerRow(SPACE_BANNER));
-    driver.typeInWindow(sf::Keyboard::Space);
+    driver.pressKey(mv::Keyboard::SPACE);
     EXPECT_FALSE(paused());
 
     // Back to the focus's words for the next pause the focus makes.
-    driver.sendWindowEvent(sf::Event::LostFocus);
+    driver.loseFocus();
     screen.clear();
     driver.runFrame();
     EXPECT_EQ(screen.row(46), bannerRow(FOCUS_BANNER));
@@ -132,12 +132,8 @@ TEST_F(PauseTest, APauseBySpaceOutlastsTheFocusAndTheBannerSaysHowEachPauseEnds)
 TEST_F(PauseTest, TheMouseMovesNothingWhilePaused) {
     Shark* shark = firstOf<Shark>();
     const mv::Vec2 before = shark->getPosition();
-    driver.typeInWindow(sf::Keyboard::Space);
-    sf::Event move{};
-    move.type = sf::Event::MouseMoved;
-    move.mouseMove.x = 100;
-    move.mouseMove.y = 100;
-    mv::InputManager::getInstance().handleWindowEvent(move);
+    driver.pressKey(mv::Keyboard::SPACE);
+    driver.moveMouse(mv::Vec2(100.0f / 12, 100.0f / 22.5f));
     driver.runFrames(3);
     EXPECT_EQ(shark->getPosition(), before);
 }

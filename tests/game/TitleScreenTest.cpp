@@ -253,7 +253,7 @@ TEST(TitleScreenTest, ReleasesAndOtherKeysDoNothing) {
     driver.releaseKey(mv::Keyboard::ESCAPE);
     driver.pressKey(mv::Keyboard::SPACE);
     driver.clickMouse(mv::Vec2(80, 24));
-    driver.typeInWindow(sf::Keyboard::Space);
+    driver.pressKey(mv::Keyboard::SPACE);
     driver.runFrames(20);
     EXPECT_FALSE(driver.hasQuit());
     EXPECT_FALSE(mv::GameManager::getInstance().isPaused()) << "Space pauses a game, not the title";

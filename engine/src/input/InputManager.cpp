@@ -9,6 +9,7 @@
 #include "backend/Backend.h"
 #include "core/RunState.h"
 #include "display/DisplayState.h"
+#include "input/InputReset.h"
 #include "input/KeyNames.h"
 
 #if MORVANE_HAVE_DESKTOP
@@ -152,6 +153,8 @@ void handleInput(const InputEvent& input) {
 }
 
 } // namespace
+
+void resetInputState() { inputState() = InputState(); }
 
 // The state is built first, so that it outlives the manager at exit.
 InputManager::InputManager() {
