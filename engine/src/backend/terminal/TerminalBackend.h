@@ -4,7 +4,7 @@
 #include "backend/Backend.h"
 #include "backend/CellGrid.h"
 #include "backend/terminal/ScreenDiff.h"
-#include "backend/terminal/SilentAudioDevice.h"
+#include "backend/terminal/TerminalFallbackAudio.h"
 #include "backend/terminal/TerminalInput.h"
 #include "backend/terminal/TerminalSize.h"
 
@@ -80,7 +80,7 @@ private:
     std::vector<ScreenDiff::Change> m_changes;
     TerminalInput m_input;
     std::deque<InputEvent> m_events;
-    SilentAudioDevice m_audio;
+    TerminalFallbackAudio m_audio;
 };
 
 // A terminal back end for the display to open; the caller owns it.

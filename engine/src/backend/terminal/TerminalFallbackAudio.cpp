@@ -1,4 +1,4 @@
-#include "backend/terminal/SilentAudioDevice.h"
+#include "backend/terminal/TerminalFallbackAudio.h"
 
 #include <unistd.h>
 
@@ -10,34 +10,34 @@ bool isReadable(const char* fileName) { return fileName && access(fileName, R_OK
 
 } // namespace
 
-int SilentAudioDevice::loadSound(const char* fileName) { return isReadable(fileName) ? m_soundCount++ : -1; }
+int TerminalFallbackAudio::loadSound(const char* fileName) { return isReadable(fileName) ? m_soundCount++ : -1; }
 
-void SilentAudioDevice::releaseSound(int) {}
+void TerminalFallbackAudio::releaseSound(int) {}
 
-void SilentAudioDevice::playSound(int, bool) {}
+void TerminalFallbackAudio::playSound(int, bool) {}
 
-void SilentAudioDevice::stopSound(int) {}
+void TerminalFallbackAudio::stopSound(int) {}
 
-int SilentAudioDevice::openMusic(const char* fileName) {
+int TerminalFallbackAudio::openMusic(const char* fileName) {
     if (!isReadable(fileName))
         return -1;
     m_musicPlaying.push_back(false);
     return static_cast<int>(m_musicPlaying.size()) - 1;
 }
 
-void SilentAudioDevice::releaseMusic(int music) { stopMusic(music); }
+void TerminalFallbackAudio::releaseMusic(int music) { stopMusic(music); }
 
-void SilentAudioDevice::playMusic(int music, bool) {
+void TerminalFallbackAudio::playMusic(int music, bool) {
     if (music >= 0 && music < static_cast<int>(m_musicPlaying.size()))
         m_musicPlaying[static_cast<std::size_t>(music)] = true;
 }
 
-void SilentAudioDevice::stopMusic(int music) {
+void TerminalFallbackAudio::stopMusic(int music) {
     if (music >= 0 && music < static_cast<int>(m_musicPlaying.size()))
         m_musicPlaying[static_cast<std::size_t>(music)] = false;
 }
 
-bool SilentAudioDevice::isMusicPlaying(int music) const {
+bool TerminalFallbackAudio::isMusicPlaying(int music) const {
     return music >= 0 && music < static_cast<int>(m_musicPlaying.size()) && m_musicPlaying[static_cast<std::size_t>(music)];
 }
 

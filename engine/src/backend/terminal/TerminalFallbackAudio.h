@@ -1,5 +1,5 @@
-#ifndef MORVANE_BACKEND_TERMINAL_SILENTAUDIODEVICE_H
-#define MORVANE_BACKEND_TERMINAL_SILENTAUDIODEVICE_H
+#ifndef MORVANE_BACKEND_TERMINAL_TERMINALFALLBACKAUDIO_H
+#define MORVANE_BACKEND_TERMINAL_TERMINALFALLBACKAUDIO_H
 
 #include "backend/AudioDevice.h"
 
@@ -10,7 +10,7 @@ namespace mv {
 // FALLBACK, until the process's shared audio device is in the engine: an audio device that plays
 // nothing. It answers as a real one whose output is gone would: files that exist load, and music
 // counts as playing from playMusic to stopMusic, so that game code behaves as it does with sound.
-class SilentAudioDevice : public AudioDevice {
+class TerminalFallbackAudio : public AudioDevice {
 public:
     int loadSound(const char* fileName) override;
     void releaseSound(int sound) override;
