@@ -141,9 +141,10 @@ bench: deps-bench build
 	$(XVFB) ./$(BUILD_DIR)/bench/morvane_start_up_bench
 	$(MAKE) --no-print-directory bench-terminal
 
-# What the terminal back end sends through the terminal each second while the pointer moves.
+# What `sharktank --terminal` sends through the terminal each second of play, the pointer sweeping.
 bench-terminal: deps-test build
-	bench/terminal-bytes.sh ./$(BUILD_DIR)/tests/morvane_terminal_demo
+	START_KEYS=p SETTLE=4 END_LOG=GameOver SECONDS_MEASURED=30 \
+	    bench/terminal-bytes.sh ./$(BUILD_DIR)/game/sharktank --terminal --data-dir $(CURDIR)
 
 screenshots: deps-test build
 	cd $(BUILD_DIR) && MORVANE_SCREENSHOT_DIR=$(CURDIR)/docs ctest -R Screenshots --output-on-failure

@@ -46,11 +46,14 @@ void writeText(const std::string& path, const std::string& text) { std::ofstream
 
 bool haveCommand(const char* name) { return run(std::string("command -v ") + name + " 2>/dev/null") != ""; }
 
-TerminalPane::TerminalPane(const std::string& directory, const std::vector<std::string>& command, int columns, int rows)
+TerminalPane::TerminalPane(const std::string& directory, const std::vector<std::string>& command, int columns, int rows,
+                           const std::vector<std::string>& environment)
     : m_directory(directory), m_started(false) {
     static std::atomic<int> panes{0};
     m_socket = "morvane-e2e-" + std::to_string(getpid()) + "-" + std::to_string(panes++);
-    std::string program;
+    std::string program = " env";
+    for (const std::string& entry : environment)
+        program += " " + quoted(entry);
     for (const std::string& word : command)
         program += " " + quoted(word);
     // The inner shell's pid is the program's, since it replaces itself with the program.
@@ -95,15 +98,17 @@ bool TerminalPane::waitForText(const std::string& text, std::chrono::millisecond
     return false;
 }
 
-char TerminalPane::at(int column, int row) const {
+bool TerminalPane::locate(const std::string& text, int& column, int& row) const {
     std::istringstream lines(capture());
     std::string line;
-    for (int i = 0; i <= row; ++i)
-        if (!std::getline(lines, line))
-            return '\0';
-    if (column < 0 || column >= static_cast<int>(line.size()))
-        return column >= 0 ? ' ' : '\0';
-    return line[static_cast<std::size_t>(column)];
+    for (row = 0; std::getline(lines, line); ++row) {
+        const std::size_t found = line.find(text);
+        if (found != std::string::npos) {
+            column = static_cast<int>(found);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TerminalPane::sendKeys(const std::vector<std::string>& keys) const {

@@ -13,7 +13,9 @@ namespace e2e {
 // pid, its standard error and its exit status, in the given directory.
 class TerminalPane {
 public:
-    TerminalPane(const std::string& directory, const std::vector<std::string>& command, int columns, int rows);
+    // Extra environment entries ("NAME=value") go to the program alone.
+    TerminalPane(const std::string& directory, const std::vector<std::string>& command, int columns, int rows,
+                 const std::vector<std::string>& environment = {});
     ~TerminalPane();
     TerminalPane(const TerminalPane&) = delete;
     TerminalPane& operator=(const TerminalPane&) = delete;
@@ -24,8 +26,9 @@ public:
     std::string capture(bool withEscapes = false) const;
     // Polls the pane until the text shows; false when the time runs out.
     bool waitForText(const std::string& text, std::chrono::milliseconds timeout) const;
-    // The character at a cell of the pane, or '\0' outside what the pane shows.
-    char at(int column, int row) const;
+
+    // Where the text first shows on the pane; false when it does not.
+    bool locate(const std::string& text, int& column, int& row) const;
 
     // tmux key names ("a", "Up", "Escape", "C-c").
     bool sendKeys(const std::vector<std::string>& keys) const;

@@ -4,7 +4,7 @@
 #include "backend/terminal/TerminalBackend.h"
 
 #include <morvane/core/LogManager.h>
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 
 #include "TestFiles.h"
 

@@ -3,7 +3,7 @@
 #include "backend/terminal/ScreenDiff.h"
 #include "backend/terminal/TerminalGlyph.h"
 
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 
 #include <gtest/gtest.h>
 

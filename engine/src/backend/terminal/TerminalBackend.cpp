@@ -1,9 +1,10 @@
 #include "backend/terminal/TerminalBackend.h"
 
+#include "backend/audio/AudioDevices.h"
 #include "backend/terminal/TerminalRestore.h"
 
 #include <morvane/core/LogManager.h>
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -254,6 +255,8 @@ bool TerminalBackend::pollEvent(InputEvent& event) {
     m_events.pop_front();
     return true;
 }
+
+AudioDevice& TerminalBackend::getAudio() { return audioDevice(); }
 
 Backend* createTerminalBackend() { return new TerminalBackend(); }
 

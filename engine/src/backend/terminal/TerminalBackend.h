@@ -4,7 +4,6 @@
 #include "backend/Backend.h"
 #include "backend/CellGrid.h"
 #include "backend/terminal/ScreenDiff.h"
-#include "backend/terminal/TerminalFallbackAudio.h"
 #include "backend/terminal/TerminalInput.h"
 #include "backend/terminal/TerminalSize.h"
 
@@ -46,7 +45,8 @@ public:
     void present(const CellFrame& frame) override;
     bool pollEvent(InputEvent& event) override;
 
-    AudioDevice& getAudio() override { return m_audio; }
+    // The process's audio device: the desktop's sound where an output opens, silence otherwise.
+    AudioDevice& getAudio() override;
 
     // The terminal's size as the last open or resize found it; with getNeededSize and
     // terminalTooSmallMessage, what a program prints when open fails for want of room.
@@ -80,7 +80,6 @@ private:
     std::vector<ScreenDiff::Change> m_changes;
     TerminalInput m_input;
     std::deque<InputEvent> m_events;
-    TerminalFallbackAudio m_audio;
 };
 
 // A terminal back end for the display to open; the caller owns it.

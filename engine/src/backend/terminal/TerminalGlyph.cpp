@@ -1,6 +1,6 @@
 #include "backend/terminal/TerminalGlyph.h"
 
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 
 namespace mv {
 
