@@ -85,15 +85,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int failed = loadAssets(data);
-    const std::string summary = startupSummary(display.hasFont(), failed, assetCount());
-    // A line written into the terminal while the game draws there would stay on its picture.
-    if (!terminal)
-        tell(summary);
+    // In a terminal this waits on the terminal back end until the game has given the terminal back.
+    tell(startupSummary(display.hasFont(), failed, assetCount()));
     createOpeningScene();
     game.run();
-    if (terminal) {
-        display.shutDown();
-        tell(summary);
-    }
     return 0;
 }

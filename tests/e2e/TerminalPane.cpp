@@ -47,7 +47,7 @@ void writeText(const std::string& path, const std::string& text) { std::ofstream
 bool haveCommand(const char* name) { return run(std::string("command -v ") + name + " 2>/dev/null") != ""; }
 
 TerminalPane::TerminalPane(const std::string& directory, const std::vector<std::string>& command, int columns, int rows,
-                           const std::vector<std::string>& environment)
+                           const std::vector<std::string>& environment, ErrorOutput errors)
     : m_directory(directory), m_started(false) {
     static std::atomic<int> panes{0};
     m_socket = "morvane-e2e-" + std::to_string(getpid()) + "-" + std::to_string(panes++);
@@ -58,7 +58,8 @@ TerminalPane::TerminalPane(const std::string& directory, const std::vector<std::
         program += " " + quoted(word);
     // The inner shell's pid is the program's, since it replaces itself with the program.
     writeText(directory + "/pane.sh", "stty -g > before\n"
-                                      "sh -c 'echo $$ > pid; exec \"$@\"' program" + program + " 2> stderr\n"
+                                      "sh -c 'echo $$ > pid; exec \"$@\"' program" + program +
+                                      (errors == ErrorOutput::TO_FILE ? " 2> stderr\n" : "\n") +
                                       "status=$?\n"
                                       "stty -g > after\n"
                                       "echo $status > status.part && mv status.part status\n"

@@ -10,12 +10,17 @@ namespace e2e {
 // A program running in a tmux pane of its own (a private tmux server), driven as a player at a
 // terminal would drive it: keys and mouse reports typed into the pane, the screen read back. The
 // shell around the program records the terminal's modes (`stty -g`) before and after it, its
-// pid, its standard error and its exit status, in the given directory.
+// pid, its standard error (unless that goes to the pane) and its exit status, in the given
+// directory.
 class TerminalPane {
 public:
+    // Where the program's standard error goes: a file (see standardError), or the pane itself, as
+    // for a player.
+    enum class ErrorOutput { TO_FILE, TO_PANE };
+
     // Extra environment entries ("NAME=value") go to the program alone.
     TerminalPane(const std::string& directory, const std::vector<std::string>& command, int columns, int rows,
-                 const std::vector<std::string>& environment = {});
+                 const std::vector<std::string>& environment = {}, ErrorOutput errors = ErrorOutput::TO_FILE);
     ~TerminalPane();
     TerminalPane(const TerminalPane&) = delete;
     TerminalPane& operator=(const TerminalPane&) = delete;

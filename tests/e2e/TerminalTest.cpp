@@ -28,10 +28,10 @@ protected:
         std::filesystem::create_directories(directory);
     }
 
-    void start(int columns = 160, int rows = 48) {
+    void start(int columns = 160, int rows = 48, e2e::TerminalPane::ErrorOutput errors = e2e::TerminalPane::ErrorOutput::TO_FILE) {
         pane = std::make_unique<e2e::TerminalPane>(
             directory, std::vector<std::string>{MORVANE_GAME_BINARY, "--terminal", "--data-dir", MORVANE_SOURCE_DIR},
-            columns, rows, std::vector<std::string>{"XDG_DATA_HOME=" + directory});
+            columns, rows, std::vector<std::string>{"XDG_DATA_HOME=" + directory}, errors);
         ASSERT_TRUE(pane->isStarted());
     }
 
@@ -118,7 +118,23 @@ TEST_F(TerminalGameTest, EscapeEndsTheGameAtOnceWithTheTerminalAsFound) {
     EXPECT_EQ(pane->waitForExit(milliseconds(2000)), 0);
     EXPECT_LT(Clock::now() - pressed, milliseconds(2000));
     expectTerminalGivenBack();
-    EXPECT_EQ(pane->standardError(), "");
+}
+
+TEST_F(TerminalGameTest, LinesOnStandardErrorWaitUntilThePictureIsGone) {
+    // Without a sound card the audio device says so on standard error at the first frame.
+    start(160, 48, e2e::TerminalPane::ErrorOutput::TO_PANE);
+    ASSERT_TRUE(pane->waitForText("P: play", milliseconds(10000))) << pane->capture();
+    std::this_thread::sleep_for(milliseconds(500));
+    EXPECT_FALSE(pane->waitForText("playing without sound", milliseconds(0))) << pane->capture();
+    ASSERT_TRUE(pane->sendKeys({"q"}));
+    EXPECT_EQ(pane->waitForExit(milliseconds(2000)), 0);
+    bool silent = false;
+    for (const std::string& line : testfiles::readLines(directory + "/morvane.log"))
+        silent = silent || line.rfind("AudioOutput:", 0) == 0;
+    if (silent) {
+        EXPECT_TRUE(pane->waitForText("playing without sound", milliseconds(2000))) << pane->capture();
+    }
+    expectTerminalGivenBack();
 }
 
 TEST_F(TerminalGameTest, ControlCAsksTheGameToEnd) {

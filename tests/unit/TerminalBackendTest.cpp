@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -373,6 +374,38 @@ TEST_P(TerminalSignalTest, AnEndingSignalRestoresTheTerminalAndStillEndsTheProgr
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignalTest, testing::Values(SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGABRT),
                          [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+// Standard error is the terminal in these children, as it is for a player.
+class HeldErrorOutputTest : public TerminalExitTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(HeldErrorOutputTest, WhatStandardErrorGetsWhileThePictureShowsComesOutAfterIt) {
+    const bool bySignal = GetParam();
+    const int terminal = pty.terminal();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(terminal, STDERR_FILENO);
+        if (backend.open(mv::BackendSettings()) != 0)
+            _exit(90);
+        std::fprintf(stderr, "a warning while playing\n");
+        if (bySignal)
+            raise(SIGTERM);
+        backend.close();
+        std::fprintf(stderr, "after\n");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string output = pty.output();
+    const std::size_t left = output.find(LEAVE_ALTERNATE_SCREEN);
+    const std::size_t warning = output.find("a warning while playing");
+    ASSERT_NE(left, std::string::npos);
+    ASSERT_NE(warning, std::string::npos) << testing::PrintToString(output);
+    EXPECT_GT(warning, left) << "written on the shell's screen, not on the picture";
+    EXPECT_EQ(contains(output, "after"), !bySignal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, HeldErrorOutputTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "signal" : "close"; });
 
 TEST_F(TerminalExitTest, ExitWithoutCloseRestoresTheTerminal) {
     const int status = runChild([] { std::exit(0); });

@@ -4,9 +4,9 @@ namespace mv {
 
 namespace {
 
-constexpr int MOTION = 32;
-constexpr int WHEEL = 64;
-constexpr int EXTRA_BUTTONS = 128;
+constexpr int MOTION_BIT = 32;
+constexpr int WHEEL_BIT = 64;
+constexpr int EXTRA_BUTTONS_BIT = 128;
 constexpr std::size_t MAX_DIGITS = 5;
 
 // Reads one unsigned decimal number ending at the separator; false when there is none.
@@ -26,7 +26,7 @@ bool readNumber(const char*& cursor, const char* end, char separator, int& numbe
 }
 
 MouseButton buttonOf(int code) {
-    if (code & EXTRA_BUTTONS)
+    if (code & EXTRA_BUTTONS_BIT)
         return UNDEFINED_MOUSE_BUTTON;
     switch (code & 3) {
     case 0:
@@ -61,12 +61,12 @@ bool MouseReport::decode(const char* text, std::size_t length, int originColumn,
     const bool released = *last == 'm';
     InputEvent decoded;
     decoded.position = Vec2(static_cast<float>(column - 1 - originColumn), static_cast<float>(row - 1 - originRow));
-    if (code & WHEEL) {
+    if (code & WHEEL_BIT) {
         if (released || (code & 3) > 1)
             return false;
         decoded.kind = InputEvent::MOUSE_WHEEL;
         decoded.wheelDelta = (code & 3) == 0 ? 1.0f : -1.0f;
-    } else if (code & MOTION) {
+    } else if (code & MOTION_BIT) {
         decoded.kind = InputEvent::MOUSE_MOVED;
     } else {
         decoded.kind = released ? InputEvent::MOUSE_RELEASED : InputEvent::MOUSE_PRESSED;

@@ -1,6 +1,7 @@
 #include "backend/terminal/TerminalBackend.h"
 
 #include "backend/audio/AudioDevices.h"
+#include "backend/terminal/HeldErrorOutput.h"
 #include "backend/terminal/TerminalRestore.h"
 
 #include <morvane/core/LogManager.h>
@@ -25,10 +26,12 @@ constexpr char MOUSE_OFF[] = "\033[?1006l\033[?1003l";
 constexpr int ESCAPE_DELAY_MS = 25;
 
 TerminalBackend* g_openBackend = nullptr;
+pid_t g_opener = 0;
 bool g_exitHookInstalled = false;
 
+// A child forked meanwhile that exits normally leaves the parent's terminal alone.
 void closeAtExit() {
-    if (g_openBackend)
+    if (g_openBackend && getpid() == g_opener)
         g_openBackend->close();
 }
 
@@ -108,11 +111,13 @@ int TerminalBackend::open(const BackendSettings& settings) {
     }
 
     TerminalRestore::catchSignals();
+    HeldErrorOutput::hold(m_outputFd);
     // The size comes from the terminal itself, not from LINES and COLUMNS a shell left behind.
     use_env(TRUE);
     use_tioctl(TRUE);
     m_screen = newterm(nullptr, m_out, m_in);
     if (!m_screen) {
+        HeldErrorOutput::release();
         TerminalRestore::releaseSignals();
         std::fclose(m_in);
         std::fclose(m_out);
@@ -130,6 +135,7 @@ int TerminalBackend::open(const BackendSettings& settings) {
     TerminalRestore::writeAll(m_outputFd, MOUSE_ON, sizeof MOUSE_ON - 1);
 
     g_openBackend = this;
+    g_opener = getpid();
     if (!g_exitHookInstalled)
         g_exitHookInstalled = std::atexit(closeAtExit) == 0;
 
@@ -173,6 +179,7 @@ void TerminalBackend::close() {
     // endwin puts back the modes ncurses saw when it started; these are the ones found by open.
     tcsetattr(m_outputFd, TCSAFLUSH, &m_foundModes);
     TerminalRestore::disarm();
+    HeldErrorOutput::release();
     TerminalRestore::releaseSignals();
     delscreen(m_screen);
     m_screen = nullptr;

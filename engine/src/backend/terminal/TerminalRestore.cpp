@@ -1,5 +1,7 @@
 #include "backend/terminal/TerminalRestore.h"
 
+#include "backend/terminal/HeldErrorOutput.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -70,6 +72,7 @@ void TerminalRestore::restoreNow() {
     // TCSAFLUSH drops the mouse reports still waiting, so that the shell does not read them.
     while (tcsetattr(g_fd, TCSAFLUSH, &g_modes) != 0 && errno == EINTR) {
     }
+    HeldErrorOutput::release();
 }
 
 void TerminalRestore::catchSignals() {

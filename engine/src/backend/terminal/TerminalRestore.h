@@ -7,8 +7,8 @@
 namespace mv {
 
 // Gives the terminal back from any way out, a signal handler's included: the modes found when the
-// back end opened, and the bytes that stop mouse reports, show the cursor and leave the alternate
-// screen. endwin cannot run in a signal handler, so this keeps everything it needs ready beforehand
+// back end opened, the bytes that stop mouse reports, show the cursor and leave the alternate
+// screen, and standard error with what was held of it (HeldErrorOutput). endwin cannot run in a signal handler, so this keeps everything it needs ready beforehand
 // and uses only write(2) and tcsetattr.
 class TerminalRestore {
 public:
