@@ -34,3 +34,12 @@ std::string noWindowMessage(const char* display) {
         : std::string("DISPLAY is not set, so there is no X display to open it on");
     return PROGRAM + "could not open a window: " + reason + "; see " + mv::LOG_FILE;
 }
+
+std::string noTerminalMessage(int columns, int rows, int neededColumns, int neededRows) {
+    if (columns <= 0 || rows <= 0)
+        return PROGRAM + "--terminal needs a terminal on standard input and output";
+    if (columns < neededColumns || rows < neededRows)
+        return PROGRAM + "the terminal is " + std::to_string(columns) + " x " + std::to_string(rows) +
+               " characters; it must be at least " + std::to_string(neededColumns) + " x " + std::to_string(neededRows);
+    return PROGRAM + "could not draw in the terminal; see " + mv::LOG_FILE;
+}

@@ -11,14 +11,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
-const char* const USAGE = "usage: sharktank [--fullscreen] [--data-dir DIRECTORY]\n";
+const char* const USAGE = "usage: sharktank [--fullscreen | --terminal] [--data-dir DIRECTORY]\n";
 
 struct Options {
     std::string dataDirectory;
     bool fullscreen = false;
+    bool terminal = false;
 };
 
 // The command line's options; false for anything else on it.
@@ -28,6 +31,8 @@ bool readOptions(int argc, char** argv, Options& options) {
             options.dataDirectory = argv[++i];
         else if (std::strcmp(argv[i], "--fullscreen") == 0)
             options.fullscreen = true;
+        else if (std::strcmp(argv[i], "--terminal") == 0)
+            options.terminal = true;
         else
             return false;
     }
@@ -37,6 +42,19 @@ bool readOptions(int argc, char** argv, Options& options) {
 void tell(const std::string& line) {
     if (!line.empty())
         std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// Asked for with --terminal, or for any Morvane program with MORVANE_BACKEND=terminal.
+bool wantsTerminal(const Options& options) {
+    const char* backend = std::getenv("MORVANE_BACKEND");
+    return options.terminal || (backend && std::strcmp(backend, "terminal") == 0);
+}
+
+std::string terminalRefusal(const mv::DisplayManager& display) {
+    struct winsize size {};
+    if (!isatty(STDIN_FILENO) || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0)
+        return noTerminalMessage(0, 0, display.getColumns(), display.getRows());
+    return noTerminalMessage(size.ws_col, size.ws_row, display.getColumns(), display.getRows());
 }
 
 } // namespace
@@ -52,15 +70,22 @@ int main(int argc, char** argv) {
     display.setFontFile(data + mv::FONT_FILE);
     display.setFullscreen(options.fullscreen);
 
+    const bool terminal = wantsTerminal(options);
+
     mv::GameManager& game = mv::GameManager::getInstance();
-    game.startUp();
+    game.startUp(terminal ? mv::TERMINAL_BACKEND : mv::DEFAULT_BACKEND);
     mv::LogManager::getInstance().setAutoFlush(true);
-    // The engine runs on without a window, but nobody could see or leave this game.
-    if (!display.getWindow()) {
+    // The engine runs on without its window or terminal, but nobody could see or leave this game.
+    if (terminal && display.getBackend() != mv::TERMINAL_BACKEND) {
+        tell(terminalRefusal(display));
+        return 1;
+    }
+    if (!terminal && !display.getWindow()) {
         tell(noWindowMessage(std::getenv("DISPLAY")));
         return 1;
     }
     const int failed = loadAssets(data);
+    // In a terminal this waits on the terminal back end until the game has given the terminal back.
     tell(startupSummary(display.hasFont(), failed, assetCount()));
     createOpeningScene();
     game.run();
