@@ -24,17 +24,17 @@ const char* kindName(mv::InputEvent::Kind kind) {
         return "focus lost";
     case mv::InputEvent::FOCUS_GAINED:
         return "focus gained";
-    case mv::InputEvent::KEY_PRESSED:
+    case mv::InputEvent::KEY_PRESS:
         return "key pressed";
-    case mv::InputEvent::KEY_RELEASED:
+    case mv::InputEvent::KEY_RELEASE:
         return "key released";
-    case mv::InputEvent::MOUSE_PRESSED:
+    case mv::InputEvent::BUTTON_DOWN:
         return "mouse pressed";
-    case mv::InputEvent::MOUSE_RELEASED:
+    case mv::InputEvent::BUTTON_UP:
         return "mouse released";
-    case mv::InputEvent::MOUSE_MOVED:
+    case mv::InputEvent::POINTER_MOVED:
         return "mouse moved";
-    case mv::InputEvent::MOUSE_WHEEL:
+    case mv::InputEvent::WHEEL_TURNED:
         return "mouse wheel";
     }
     return "?";
@@ -46,15 +46,15 @@ std::string describe(const mv::InputEvent& event) {
     const std::string at = std::to_string(static_cast<int>(event.position.getX())) + " " +
                            std::to_string(static_cast<int>(event.position.getY()));
     switch (event.kind) {
-    case mv::InputEvent::KEY_PRESSED:
-    case mv::InputEvent::KEY_RELEASED:
+    case mv::InputEvent::KEY_PRESS:
+    case mv::InputEvent::KEY_RELEASE:
         return text + " " + std::to_string(static_cast<int>(event.key));
-    case mv::InputEvent::MOUSE_MOVED:
+    case mv::InputEvent::POINTER_MOVED:
         return text + " " + at;
-    case mv::InputEvent::MOUSE_PRESSED:
-    case mv::InputEvent::MOUSE_RELEASED:
+    case mv::InputEvent::BUTTON_DOWN:
+    case mv::InputEvent::BUTTON_UP:
         return text + " " + std::to_string(static_cast<int>(event.button)) + " at " + at;
-    case mv::InputEvent::MOUSE_WHEEL:
+    case mv::InputEvent::WHEEL_TURNED:
         return text + " " + std::to_string(static_cast<int>(event.wheelDelta)) + " at " + at;
     default:
         return text;
@@ -108,13 +108,13 @@ int main() {
         while (terminal.pollEvent(event)) {
             lastEvent = describe(event);
             log.logMessage("TerminalDemo: %s", lastEvent.c_str());
-            if (event.kind == mv::InputEvent::MOUSE_MOVED)
+            if (event.kind == mv::InputEvent::POINTER_MOVED)
                 pointer = event.position;
             if (event.kind == mv::InputEvent::FOCUS_LOST)
                 paused = true;
             if (event.kind == mv::InputEvent::FOCUS_GAINED)
                 paused = false;
-            const bool quitKey = event.kind == mv::InputEvent::KEY_PRESSED &&
+            const bool quitKey = event.kind == mv::InputEvent::KEY_PRESS &&
                                  (event.key == mv::Keyboard::Q || event.key == mv::Keyboard::ESCAPE);
             if (quitKey || event.kind == mv::InputEvent::CLOSED) {
                 terminal.close();

@@ -69,24 +69,24 @@ protected:
 
 TEST_F(InputStateTest, KeysAndButtonsAreDownFromTheirPressToTheirRelease) {
     EXPECT_FALSE(input.isKeyDown(K::A));
-    feed({key(InputEvent::KEY_PRESSED, K::A), key(InputEvent::KEY_PRESSED, K::LEFTSHIFT)});
+    feed({key(InputEvent::KEY_PRESS, K::A), key(InputEvent::KEY_PRESS, K::LEFTSHIFT)});
     EXPECT_TRUE(input.isKeyDown(K::A));
     EXPECT_TRUE(input.isKeyDown(K::LEFTSHIFT));
     EXPECT_FALSE(input.isKeyDown(K::B));
-    feed({key(InputEvent::KEY_RELEASED, K::A)});
+    feed({key(InputEvent::KEY_RELEASE, K::A)});
     EXPECT_FALSE(input.isKeyDown(K::A));
     EXPECT_TRUE(input.isKeyDown(K::LEFTSHIFT));
     // Keys the engine has no code for, and codes out of range, are never down.
-    feed({key(InputEvent::KEY_PRESSED, K::UNDEFINED_KEY)});
+    feed({key(InputEvent::KEY_PRESS, K::UNDEFINED_KEY)});
     EXPECT_FALSE(input.isKeyDown(K::UNDEFINED_KEY));
     EXPECT_FALSE(input.isKeyDown(static_cast<K::Key>(K::NUM0 + 1)));
 
-    feed({mouse(InputEvent::MOUSE_PRESSED, mv::RIGHT, mv::Vec2(3, 4))});
+    feed({mouse(InputEvent::BUTTON_DOWN, mv::RIGHT, mv::Vec2(3, 4))});
     EXPECT_TRUE(input.isMouseButtonDown(mv::RIGHT));
     EXPECT_FALSE(input.isMouseButtonDown(mv::LEFT));
     EXPECT_EQ(input.getMousePosition(), mv::Vec2(3, 4));
-    feed({mouse(InputEvent::MOUSE_MOVED, mv::UNDEFINED_MOUSE_BUTTON, mv::Vec2(10.5f, 2.25f)),
-          mouse(InputEvent::MOUSE_RELEASED, mv::RIGHT, mv::Vec2(11, 3))});
+    feed({mouse(InputEvent::POINTER_MOVED, mv::UNDEFINED_MOUSE_BUTTON, mv::Vec2(10.5f, 2.25f)),
+          mouse(InputEvent::BUTTON_UP, mv::RIGHT, mv::Vec2(11, 3))});
     EXPECT_FALSE(input.isMouseButtonDown(mv::RIGHT));
     EXPECT_EQ(input.getMousePosition(), mv::Vec2(11, 3));
     EXPECT_FALSE(input.isMouseButtonDown(mv::UNDEFINED_MOUSE_BUTTON));
@@ -96,14 +96,14 @@ TEST_F(InputStateTest, KeysAndButtonsAreDownFromTheirPressToTheirRelease) {
 // While the game is paused what is held is still followed, though nothing is broadcast.
 TEST_F(InputStateTest, LosingTheFocusLetsGoAndAPauseStillFollowsTheKeys) {
     EventRecorder recorder;
-    feed({key(InputEvent::KEY_PRESSED, K::SPACE), mouse(InputEvent::MOUSE_PRESSED, mv::LEFT, mv::Vec2(1, 1))});
+    feed({key(InputEvent::KEY_PRESS, K::SPACE), mouse(InputEvent::BUTTON_DOWN, mv::LEFT, mv::Vec2(1, 1))});
     feed({plain(InputEvent::FOCUS_LOST)});
     EXPECT_TRUE(mv::GameManager::getInstance().isPaused());
     EXPECT_FALSE(input.isKeyDown(K::SPACE));
     EXPECT_FALSE(input.isMouseButtonDown(mv::LEFT));
 
     const std::size_t heard = recorder.events.size();
-    feed({key(InputEvent::KEY_PRESSED, K::P), mouse(InputEvent::MOUSE_MOVED, mv::UNDEFINED_MOUSE_BUTTON, mv::Vec2(7, 8))});
+    feed({key(InputEvent::KEY_PRESS, K::P), mouse(InputEvent::POINTER_MOVED, mv::UNDEFINED_MOUSE_BUTTON, mv::Vec2(7, 8))});
     EXPECT_TRUE(input.isKeyDown(K::P));
     EXPECT_EQ(input.getMousePosition(), mv::Vec2(7, 8));
     EXPECT_EQ(recorder.events.size(), heard) << "a paused world hears nothing";
@@ -112,9 +112,9 @@ TEST_F(InputStateTest, LosingTheFocusLetsGoAndAPauseStillFollowsTheKeys) {
 // By default a game hears clicks and moves only; asked, it hears releases and the wheel too.
 TEST_F(InputStateTest, ReleasesAndTheWheelAreBroadcastOnlyWhenAskedFor) {
     EventRecorder recorder;
-    const std::vector<InputEvent> events = {mouse(InputEvent::MOUSE_PRESSED, mv::MIDDLE, mv::Vec2(5, 6)),
-                                            mouse(InputEvent::MOUSE_RELEASED, mv::MIDDLE, mv::Vec2(5.5f, 6)),
-                                            mouse(InputEvent::MOUSE_WHEEL, mv::UNDEFINED_MOUSE_BUTTON, mv::Vec2(2, 3), -2)};
+    const std::vector<InputEvent> events = {mouse(InputEvent::BUTTON_DOWN, mv::MIDDLE, mv::Vec2(5, 6)),
+                                            mouse(InputEvent::BUTTON_UP, mv::MIDDLE, mv::Vec2(5.5f, 6)),
+                                            mouse(InputEvent::WHEEL_TURNED, mv::UNDEFINED_MOUSE_BUTTON, mv::Vec2(2, 3), -2)};
     feed(events);
     ASSERT_EQ(recorder.events.size(), 1u);
     EXPECT_EQ(recorder.events[0].mouseAction, mv::CLICKED);

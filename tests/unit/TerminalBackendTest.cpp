@@ -47,17 +47,17 @@ std::string describe(const InputEvent& event) {
         return "focus lost";
     case InputEvent::FOCUS_GAINED:
         return "focus gained";
-    case InputEvent::KEY_PRESSED:
+    case InputEvent::KEY_PRESS:
         return "press " + std::to_string(static_cast<int>(event.key));
-    case InputEvent::KEY_RELEASED:
+    case InputEvent::KEY_RELEASE:
         return "release " + std::to_string(static_cast<int>(event.key));
-    case InputEvent::MOUSE_PRESSED:
+    case InputEvent::BUTTON_DOWN:
         return "button " + std::to_string(static_cast<int>(event.button)) + " down" + at;
-    case InputEvent::MOUSE_RELEASED:
+    case InputEvent::BUTTON_UP:
         return "button " + std::to_string(static_cast<int>(event.button)) + " up" + at;
-    case InputEvent::MOUSE_MOVED:
+    case InputEvent::POINTER_MOVED:
         return "moved" + at;
-    case InputEvent::MOUSE_WHEEL:
+    case InputEvent::WHEEL_TURNED:
         return "wheel " + std::to_string(static_cast<int>(event.wheelDelta)) + at;
     }
     return "?";

@@ -90,17 +90,17 @@ void track(const InputEvent& input) {
     InputState& state = inputState();
     switch (input.kind) {
         case InputEvent::FOCUS_LOST: state.letGoOfEverything(); break;
-        case InputEvent::KEY_PRESSED:
-        case InputEvent::KEY_RELEASED:
-            setHeld(state.keys, KEY_COUNT, input.key, input.kind == InputEvent::KEY_PRESSED);
+        case InputEvent::KEY_PRESS:
+        case InputEvent::KEY_RELEASE:
+            setHeld(state.keys, KEY_COUNT, input.key, input.kind == InputEvent::KEY_PRESS);
             break;
-        case InputEvent::MOUSE_PRESSED:
-        case InputEvent::MOUSE_RELEASED:
-            setHeld(state.buttons, BUTTON_COUNT, input.button, input.kind == InputEvent::MOUSE_PRESSED);
+        case InputEvent::BUTTON_DOWN:
+        case InputEvent::BUTTON_UP:
+            setHeld(state.buttons, BUTTON_COUNT, input.button, input.kind == InputEvent::BUTTON_DOWN);
             state.pointer = input.position;
             break;
-        case InputEvent::MOUSE_MOVED:
-        case InputEvent::MOUSE_WHEEL: state.pointer = input.position; break;
+        case InputEvent::POINTER_MOVED:
+        case InputEvent::WHEEL_TURNED: state.pointer = input.position; break;
         default: break;
     }
 }
@@ -123,29 +123,29 @@ void handleInput(const InputEvent& input) {
                 run.paused = false;
             state.pausedByFocus = false;
             break;
-        case InputEvent::KEY_PRESSED:
+        case InputEvent::KEY_PRESS:
             if (keysHeard)
                 broadcastKey(input.key, KEY_PRESSED);
             break;
-        case InputEvent::KEY_RELEASED:
+        case InputEvent::KEY_RELEASE:
             if (keysHeard)
                 broadcastKey(input.key, KEY_RELEASED);
             break;
-        case InputEvent::MOUSE_PRESSED:
+        case InputEvent::BUTTON_DOWN:
             if (!heard)
                 break;
             LogManager::getInstance().logMessage("Mouse clicked Button %s", buttonLogName(input.button));
             broadcastMouse(CLICKED, input.button, input.position);
             break;
-        case InputEvent::MOUSE_MOVED:
+        case InputEvent::POINTER_MOVED:
             if (heard)
                 broadcastMouse(MOVED, UNDEFINED_MOUSE_BUTTON, input.position);
             break;
-        case InputEvent::MOUSE_RELEASED:
+        case InputEvent::BUTTON_UP:
             if (heard && inputState().releasesAndWheel)
                 broadcastMouse(RELEASED, input.button, input.position);
             break;
-        case InputEvent::MOUSE_WHEEL:
+        case InputEvent::WHEEL_TURNED:
             if (heard && inputState().releasesAndWheel)
                 broadcastMouse(WHEEL, UNDEFINED_MOUSE_BUTTON, input.position, input.wheelDelta);
             break;

@@ -129,8 +129,8 @@ bool HeadlessGame::runUntil(const std::function<bool()>& condition, int maxFrame
 
 bool HeadlessGame::hasQuit() const { return GameManager::getInstance().getQuit(); }
 
-void HeadlessGame::pressKey(Keyboard::Key key) { queue(keyEvent(InputEvent::KEY_PRESSED, key)); }
-void HeadlessGame::releaseKey(Keyboard::Key key) { queue(keyEvent(InputEvent::KEY_RELEASED, key)); }
+void HeadlessGame::pressKey(Keyboard::Key key) { queue(keyEvent(InputEvent::KEY_PRESS, key)); }
+void HeadlessGame::releaseKey(Keyboard::Key key) { queue(keyEvent(InputEvent::KEY_RELEASE, key)); }
 
 void HeadlessGame::tapKey(Keyboard::Key key) {
     pressKey(key);
@@ -138,15 +138,15 @@ void HeadlessGame::tapKey(Keyboard::Key key) {
 }
 
 void HeadlessGame::moveMouse(Vec2 position) {
-    queue(mouseEvent(InputEvent::MOUSE_MOVED, position, UNDEFINED_MOUSE_BUTTON));
+    queue(mouseEvent(InputEvent::POINTER_MOVED, position, UNDEFINED_MOUSE_BUTTON));
 }
 
 void HeadlessGame::pressMouse(Vec2 position, MouseButton button) {
-    queue(mouseEvent(InputEvent::MOUSE_PRESSED, position, button));
+    queue(mouseEvent(InputEvent::BUTTON_DOWN, position, button));
 }
 
 void HeadlessGame::releaseMouse(Vec2 position, MouseButton button) {
-    queue(mouseEvent(InputEvent::MOUSE_RELEASED, position, button));
+    queue(mouseEvent(InputEvent::BUTTON_UP, position, button));
 }
 
 void HeadlessGame::click(Vec2 position, MouseButton button) {
@@ -155,7 +155,7 @@ void HeadlessGame::click(Vec2 position, MouseButton button) {
 }
 
 void HeadlessGame::turnWheel(Vec2 position, float notches) {
-    InputEvent event = mouseEvent(InputEvent::MOUSE_WHEEL, position, UNDEFINED_MOUSE_BUTTON);
+    InputEvent event = mouseEvent(InputEvent::WHEEL_TURNED, position, UNDEFINED_MOUSE_BUTTON);
     event.wheelDelta = notches;
     queue(event);
 }

@@ -36,22 +36,22 @@ bool translateWindowEvent(const sf::Event& event, const Letterbox& letterbox, fl
         case sf::Event::GainedFocus: input.kind = InputEvent::FOCUS_GAINED; return true;
         case sf::Event::KeyPressed:
         case sf::Event::KeyReleased:
-            input.kind = event.type == sf::Event::KeyPressed ? InputEvent::KEY_PRESSED : InputEvent::KEY_RELEASED;
+            input.kind = event.type == sf::Event::KeyPressed ? InputEvent::KEY_PRESS : InputEvent::KEY_RELEASE;
             input.key = translateKey(event.key.code);
             return true;
         case sf::Event::MouseButtonPressed:
         case sf::Event::MouseButtonReleased:
-            input.kind = event.type == sf::Event::MouseButtonPressed ? InputEvent::MOUSE_PRESSED
-                                                                     : InputEvent::MOUSE_RELEASED;
+            input.kind = event.type == sf::Event::MouseButtonPressed ? InputEvent::BUTTON_DOWN
+                                                                     : InputEvent::BUTTON_UP;
             input.button = translateButton(event.mouseButton.button);
             input.position = toCells(event.mouseButton.x, event.mouseButton.y, letterbox, cellWidth, cellHeight);
             return true;
         case sf::Event::MouseMoved:
-            input.kind = InputEvent::MOUSE_MOVED;
+            input.kind = InputEvent::POINTER_MOVED;
             input.position = toCells(event.mouseMove.x, event.mouseMove.y, letterbox, cellWidth, cellHeight);
             return true;
         case sf::Event::MouseWheelScrolled:
-            input.kind = InputEvent::MOUSE_WHEEL;
+            input.kind = InputEvent::WHEEL_TURNED;
             input.wheelDelta = event.mouseWheelScroll.delta;
             input.position = toCells(event.mouseWheelScroll.x, event.mouseWheelScroll.y, letterbox, cellWidth, cellHeight);
             return true;

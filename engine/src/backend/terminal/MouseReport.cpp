@@ -64,12 +64,12 @@ bool MouseReport::decode(const char* text, std::size_t length, int originColumn,
     if (code & WHEEL_BIT) {
         if (released || (code & 3) > 1)
             return false;
-        decoded.kind = InputEvent::MOUSE_WHEEL;
+        decoded.kind = InputEvent::WHEEL_TURNED;
         decoded.wheelDelta = (code & 3) == 0 ? 1.0f : -1.0f;
     } else if (code & MOTION_BIT) {
-        decoded.kind = InputEvent::MOUSE_MOVED;
+        decoded.kind = InputEvent::POINTER_MOVED;
     } else {
-        decoded.kind = released ? InputEvent::MOUSE_RELEASED : InputEvent::MOUSE_PRESSED;
+        decoded.kind = released ? InputEvent::BUTTON_UP : InputEvent::BUTTON_DOWN;
         decoded.button = buttonOf(code);
     }
     event = decoded;

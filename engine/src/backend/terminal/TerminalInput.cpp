@@ -64,8 +64,8 @@ bool TerminalInput::read(std::deque<InputEvent>& events) {
 }
 
 void TerminalInput::addKey(Keyboard::Key key, std::deque<InputEvent>& events) {
-    events.push_back(keyEvent(InputEvent::KEY_PRESSED, key));
-    events.push_back(keyEvent(InputEvent::KEY_RELEASED, key));
+    events.push_back(keyEvent(InputEvent::KEY_PRESS, key));
+    events.push_back(keyEvent(InputEvent::KEY_RELEASE, key));
 }
 
 // ncurses hands back an Escape either alone, after waiting ESCDELAY for more, or as the first byte

@@ -13,7 +13,7 @@ namespace mv {
 // start of one); this adds the mouse reports, which ncurses reads only in the form the terminal's
 // description names, and sequences no description knows.
 //
-// A terminal reports presses only, so every key gives KEY_PRESSED followed at once by KEY_RELEASED,
+// A terminal reports presses only, so every key gives KEY_PRESS followed at once by KEY_RELEASE,
 // and a held key repeats at the terminal's own rate. Control-C, which the raw terminal passes on as
 // a byte instead of a signal, asks the program to end (CLOSED), as a window's close button does.
 class TerminalInput {
