@@ -10,8 +10,9 @@ XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 # above the other: X draws nothing of a covered window, so neither may cover the other.
 BENCH_XVFB := xvfb-run -a -s "-screen 0 1920x2160x24"
 
-PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev libgl-dev
-TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool
+PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev libgl-dev libncurses-dev
+# tmux: the terminal back end's end-to-end tests play in a tmux pane.
+TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool tmux
 # The sprite reader's fuzzer: clang's libFuzzer; `make test` installs it too, so CI fuzzes.
 FUZZ_PACKAGES := $(PLAY_PACKAGES) clang libclang-rt-dev
 TEST_PACKAGES += clang libclang-rt-dev
@@ -32,7 +33,7 @@ define install_missing
 endef
 
 .PHONY: fuzz deps-fuzz fuzz-build fuzz-run fuzz-briefly
-.PHONY: play test build build-game game-without-gtest unit-tests window-tests e2e-tests consumer-tests bench screenshots sounds deps-play deps-test deps-bench clean
+.PHONY: play test build build-game game-without-gtest unit-tests window-tests e2e-tests consumer-tests bench bench-terminal screenshots sounds deps-play deps-test deps-bench clean
 .PHONY: sfml3 sfml3-tests deps-sfml3
 
 play: deps-play build-game
@@ -138,6 +139,12 @@ bench: deps-bench build
 	./$(BUILD_DIR)/bench/morvane_world_bench
 	$(XVFB) ./$(BUILD_DIR)/bench/morvane_allocation_bench
 	$(XVFB) ./$(BUILD_DIR)/bench/morvane_start_up_bench
+	$(MAKE) --no-print-directory bench-terminal
+
+# What `sharktank --terminal` sends through the terminal each second of play, the pointer sweeping.
+bench-terminal: deps-test build
+	START_KEYS=p SETTLE=4 END_LOG=GameOver SECONDS_MEASURED=30 \
+	    bench/terminal-bytes.sh ./$(BUILD_DIR)/game/sharktank --terminal --data-dir $(CURDIR)
 
 screenshots: deps-test build
 	cd $(BUILD_DIR) && MORVANE_SCREENSHOT_DIR=$(CURDIR)/docs ctest -R Screenshots --output-on-failure

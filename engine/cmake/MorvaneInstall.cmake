@@ -13,7 +13,7 @@ endif()
 
 set(MORVANE_CMAKE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Morvane)
 
-install(TARGETS morvane EXPORT MorvaneTargets
+install(TARGETS morvane morvane_testing EXPORT MorvaneTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/morvane
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
@@ -56,5 +56,6 @@ foreach(module graphics window audio system)
 endforeach()
 list(JOIN MORVANE_PC_SFML_REQUIRES ", " MORVANE_PC_SFML_REQUIRES)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/morvane.pc.in ${CMAKE_CURRENT_BINARY_DIR}/morvane.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/morvane.pc
+configure_file(${CMAKE_CURRENT_LIST_DIR}/morvane-testing.pc.in ${CMAKE_CURRENT_BINARY_DIR}/morvane-testing.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/morvane.pc ${CMAKE_CURRENT_BINARY_DIR}/morvane-testing.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

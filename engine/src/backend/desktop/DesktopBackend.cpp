@@ -1,5 +1,6 @@
 #include "backend/desktop/DesktopBackend.h"
 
+#include "backend/EngineFont.h"
 #include "backend/audio/AudioDevices.h"
 #include "backend/desktop/ComposedRenderer.h"
 #include "backend/desktop/DisplayServer.h"
@@ -81,12 +82,16 @@ int DesktopBackend::open(const BackendSettings& settings) {
     m_window->clear(sf::Color::Black);
 
     // Read whole, and only from a regular file: a FIFO or a device in the font's place would
-    // otherwise block or never end.
-    m_fontLoaded = readRegularFile(settings.fontFile, FONT_FILE_LIMIT, m_fontBytes) == 0 &&
+    // otherwise block or never end. No file named means the engine's own font; a file that does
+    // not load is a failure, but the text is drawn in the engine's font all the same.
+    const bool ownFont = !settings.fontFile || !*settings.fontFile;
+    m_fontLoaded = !ownFont && readRegularFile(settings.fontFile, FONT_FILE_LIMIT, m_fontBytes) == 0 &&
                    sfml::openFont(m_font, m_fontBytes.data(), m_fontBytes.size());
+    const bool drawable = m_fontLoaded || sfml::openFont(m_font, engineFont, engineFontSize);
+    m_fontLoaded = m_fontLoaded || ownFont;
     m_software = m_window->setActive(true) &&
                  isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    if (m_fontLoaded) {
+    if (drawable) {
         const float width = static_cast<float>(settings.widthPixels) / static_cast<float>(settings.columns);
         const float height = static_cast<float>(settings.heightPixels) / static_cast<float>(settings.rows);
         m_glyphs.setFont(&m_font, static_cast<unsigned int>(2 * std::min(width, height)));

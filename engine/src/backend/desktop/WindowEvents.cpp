@@ -36,21 +36,21 @@ bool translateWindowEvent(const sfml::WindowEvent& event, const Letterbox& lette
         case Window::FOCUS_GAINED: input.kind = InputEvent::FOCUS_GAINED; return true;
         case Window::KEY_PRESSED:
         case Window::KEY_RELEASED:
-            input.kind = event.kind == Window::KEY_PRESSED ? InputEvent::KEY_PRESSED : InputEvent::KEY_RELEASED;
+            input.kind = event.kind == Window::KEY_PRESSED ? InputEvent::KEY_PRESS : InputEvent::KEY_RELEASE;
             input.key = translateKey(event.key);
             return true;
         case Window::BUTTON_PRESSED:
         case Window::BUTTON_RELEASED:
-            input.kind = event.kind == Window::BUTTON_PRESSED ? InputEvent::MOUSE_PRESSED : InputEvent::MOUSE_RELEASED;
+            input.kind = event.kind == Window::BUTTON_PRESSED ? InputEvent::BUTTON_DOWN : InputEvent::BUTTON_UP;
             input.button = translateButton(event.button);
             input.position = toCells(event.position, letterbox, cellWidth, cellHeight);
             return true;
         case Window::MOUSE_MOVED:
-            input.kind = InputEvent::MOUSE_MOVED;
+            input.kind = InputEvent::POINTER_MOVED;
             input.position = toCells(event.position, letterbox, cellWidth, cellHeight);
             return true;
         case Window::WHEEL_SCROLLED:
-            input.kind = InputEvent::MOUSE_WHEEL;
+            input.kind = InputEvent::WHEEL_TURNED;
             input.wheelDelta = event.wheelDelta;
             input.position = toCells(event.position, letterbox, cellWidth, cellHeight);
             return true;
