@@ -110,16 +110,6 @@ protected:
         return false;
     }
 
-    // What played is recorded through OpenAL Soft's wave driver, which SFML 3 (miniaudio) never
-    // uses; there the checks of what was heard are skipped, and the test says so.
-    bool mixIsRecorded() {
-        if (MORVANE_SFML_MAJOR < 3)
-            return true;
-        RecordProperty("mix_checks", "skipped: SFML 3 plays through miniaudio, not OpenAL Soft");
-        std::cout << "what was heard is not checked: SFML 3 plays through miniaudio, not OpenAL Soft\n";
-        return false;
-    }
-
     bool waitForPeak(milliseconds timeout) {
         const Clock::time_point deadline = Clock::now() + timeout;
         do {
@@ -219,9 +209,7 @@ TEST_F(PlayTest, StartsOnTheTitleScreenWithItsMusic) {
     EXPECT_NEAR((title.top + title.bottom) / 2, 540, 80);
     EXPECT_GT(title.right - title.left, 1000) << "the title is large";
 
-    if (mixIsRecorded()) {
-        EXPECT_TRUE(waitForPeak(seconds(10))) << "no music was heard";
-    }
+    EXPECT_TRUE(waitForPeak(seconds(10))) << "no music was heard";
     ASSERT_TRUE(player->pressKey("q"));
     EXPECT_EQ(game->waitForExit(seconds(10)), 0);
 }
@@ -282,12 +270,10 @@ TEST_F(PlayTest, AParkedSharkFacesItsWayAndLosesTheGame) {
               << quietest << " to " << loudest << " dBFS, spread " << loudest - quietest << " dB; music RMS " << music
               << " dBFS\n";
     RecordProperty("mix_peak", std::to_string(peak));
+    EXPECT_GT(peak, 0.01) << "nothing was heard";
+    EXPECT_LT(peak, 1.0) << "the mix reached full scale";
     EXPECT_LE(loudest - quietest, 3.0);
     EXPECT_LT(music, quietest - 2.0) << "the music should sit a few dB under the effects";
-    if (mixIsRecorded()) {
-        EXPECT_GT(peak, 0.01) << "nothing was heard";
-        EXPECT_LT(peak, 1.0) << "the mix reached full scale";
-    }
 }
 
 TEST_F(PlayTest, EscapeQuitsFromPlay) {
@@ -342,9 +328,7 @@ TEST_F(PlayTest, PlaysTheSameWithoutTheOptionalFiles) {
     EXPECT_EQ(game->logCount("ResourceManager::loadMusic - Error: Unable to load music from file 'sounds/start-music.wav'"), 1);
     EXPECT_EQ(game->logCount("ResourceManager::loadSprite - Error: Failed to open file: sprites-simple/starfish-bubble-spr.txt"), 1);
     EXPECT_EQ(game->logCountStartingWith("ResourceManager::loadSprite - Successfully loaded sprite: "), 21);
-    if (mixIsRecorded()) {
-        EXPECT_TRUE(waitForPeak(seconds(10))) << "the background music still plays";
-    }
+    EXPECT_TRUE(waitForPeak(seconds(10))) << "the background music still plays";
     playUntilTheGameBegins();
     ASSERT_TRUE(player->requestClose(player->windowsTitled("Morvane").at(0)));
     EXPECT_EQ(game->waitForExit(seconds(10)), 0);
