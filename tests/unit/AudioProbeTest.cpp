@@ -139,7 +139,9 @@ int probeAudio() {
     const bool silent = mv::probeAudioOutput() != nullptr;
     const char* drivers = std::getenv("ALSOFT_DRIVERS");
     const bool nullDriver = drivers && std::string(drivers) == "null";
-    if (nullDriver != silent)
+    // Only where SFML plays through OpenAL Soft is it pointed at its silent driver.
+    const bool nullDriverExpected = SFML_VERSION_MAJOR < 3 && silent;
+    if (nullDriver != nullDriverExpected)
         return 3;
     return silent ? 1 : 2;
 }
