@@ -20,6 +20,16 @@ TEST_PACKAGES += clang libclang-rt-dev
 BENCH_PACKAGES := $(TEST_PACKAGES) libtcod-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
+# The web build: Debian's Emscripten, whose optimizer needs Debian's acorn (found through
+# NODE_PATH), and Chromium for the browser test. Node.js and npm come from Debian only where the
+# machine has no npm of its own, since Debian's npm conflicts with other Node.js packages.
+WEB_DIR ?= build-web
+WEB_TREE ?= build-web-cmake
+WEB_PORT ?= 8080
+WEB_PACKAGES := cmake make emscripten node-acorn $(if $(shell command -v npm 2>/dev/null),,nodejs npm)
+WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+
 # Installs the listed packages that dpkg does not report as installed.
 define install_missing
 	@missing=$$(for p in $(1); do \
@@ -33,6 +43,7 @@ define install_missing
 endef
 
 .PHONY: fuzz deps-fuzz fuzz-build fuzz-run fuzz-briefly
+.PHONY: web serve-web web-test deps-web deps-web-test
 .PHONY: play test build build-game game-without-gtest unit-tests window-tests e2e-tests consumer-tests bench bench-terminal screenshots sounds deps-play deps-test deps-bench clean
 .PHONY: sfml3 sfml3-tests deps-sfml3
 
@@ -189,5 +200,27 @@ fuzz-briefly:
 	    $(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$(TEST_FUZZ_SECONDS); \
 	else echo "clang++ not found: the sprite reader is not fuzzed"; fi
 
+# The page and its files in $(WEB_DIR), ready for any static file server: sharktank.html, .js,
+# .wasm and .data (the sprites, the sounds and the font). For now the page is the web back end's
+# demonstration (tests/web/demo).
+web: deps-web
+	$(EMSCRIPTEN_ENV) emcmake cmake -S tests/web/demo -B $(WEB_TREE) -DCMAKE_BUILD_TYPE=Release \
+	    -DMORVANE_WEB_OUTPUT_DIR=$(CURDIR)/$(WEB_DIR)
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_TREE) -j $(JOBS)
+
+serve-web: web
+	node tests/web/serve.mjs $(WEB_DIR) $(WEB_PORT)
+
+# The page in headless Chromium, driven by puppeteer-core (installed from the lock file).
+web-test: web deps-web-test
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	MORVANE_WEB_DIR=$(CURDIR)/$(WEB_DIR) node --test --test-reporter=spec tests/web/web.test.mjs
+
+deps-web:
+	$(call install_missing,$(WEB_PACKAGES))
+
+deps-web-test:
+	$(call install_missing,$(WEB_TEST_PACKAGES))
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(NO_GTEST_DIR) $(FUZZ_DIR) $(SFML3_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(NO_GTEST_DIR) $(FUZZ_DIR) $(SFML3_DIR) $(WEB_DIR) $(WEB_TREE)
