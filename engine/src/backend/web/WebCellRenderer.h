@@ -3,6 +3,7 @@
 
 #include "backend/CellFrame.h"
 #include "backend/web/WebGlyphAtlas.h"
+#include "backend/web/WebInkGrid.h"
 #include "backend/web/WebLetterbox.h"
 
 #include <cstdint>
@@ -10,9 +11,10 @@
 
 namespace mv {
 
-// Draws a frame of cells with WebGL: for every cell, in the frame's order, its opaque black
-// background and then its glyph, all from one texture, so that a whole screen is a few draw
-// calls and a later cell still covers an earlier one.
+// Draws a frame of cells with WebGL: every cell, in the frame's order, as one quad that paints
+// its opaque black background and its glyph's ink over it, from one texture of glyphs, so that a
+// whole screen is a few draw calls and a later cell still covers an earlier one. A background
+// that would paint black over black is left out.
 class WebCellRenderer {
 public:
     WebCellRenderer();
@@ -32,16 +34,35 @@ public:
               float cellHeight);
 
 private:
+    // Edges in device pixels from the picture's corner, or in texels for a glyph.
+    struct Box {
+        float left;
+        float top;
+        float right;
+        float bottom;
+    };
+
+    // A cell's quad: the area it covers, its background, its glyph's texels, and the offset from
+    // a pixel to the texel that shows there.
+    struct Quad {
+        Box area;
+        Box background;
+        Box glyph;
+        float texelX;
+        float texelY;
+    };
+
     struct Vertex {
         float x;
         float y;
         float u;
         float v;
+        float glyph[4];
+        float background[4];
         std::uint8_t color[4];
     };
 
-    void addQuad(float left, float top, float width, float height, float u0, float v0, float u1, float v1,
-                 const std::uint8_t* color);
+    void addQuad(const Quad& quad, const std::uint8_t* color);
     void flush();
 
     unsigned int m_program;
@@ -49,7 +70,9 @@ private:
     unsigned int m_indexBuffer;
     int m_scaleLocation;
     int m_atlasLocation;
+    int m_texelSizeLocation;
     std::vector<Vertex> m_vertices;
+    WebInkGrid m_ink;
 };
 
 } // namespace mv

@@ -10,9 +10,6 @@ namespace {
 constexpr const char* FONT_FAMILY = "MorvaneGameFont";
 // Wide enough for every glyph on one or two rows at the sizes screens have.
 constexpr int ATLAS_WIDTH = 1024;
-// The corner block of full coverage, and the empty margin every glyph keeps around its ink so
-// that the texture's neighbours never bleed into a quad.
-constexpr int SOLID_SIZE = 4;
 constexpr int FIRST_PRINTABLE = 33;
 constexpr int LAST_PRINTABLE = 126;
 constexpr int GLYPH_FIELDS = 6;
@@ -44,15 +41,16 @@ EM_JS(int, morvaneWebFontStatus, (), {
 // and writes each one's quad (offset from the cell's origin, size, place in the canvas) into
 // `fields`; returns the canvas's height. The canvas is kept for morvaneWebCopyCoverage.
 EM_JS(int, morvaneWebDrawGlyphs,
-      (float characterPixels, const char* family, int width, int solidSize, int first, int last, int* fields), {
+      (float characterPixels, const char* family, int width, int first, int last, int* fields), {
     var canvas = Module.morvaneGlyphCanvas || (Module.morvaneGlyphCanvas = document.createElement("canvas"));
     var font = "bold " + characterPixels + "px \"" + UTF8ToString(family) + "\", monospace";
     var context = canvas.getContext("2d", {willReadFrequently : true});
     context.font = font;
-    var margin = 2;
-    var x = solidSize + margin;
+    // Room around the ink for the smoothing of its edges, which the measures leave out.
+    var margin = 1;
+    var x = 0;
     var y = 0;
-    var rowHeight = solidSize + margin;
+    var rowHeight = 0;
     var places = [];
     for (var code = first; code <= last; ++code) {
         var metrics = context.measureText(String.fromCharCode(code));
@@ -76,7 +74,6 @@ EM_JS(int, morvaneWebDrawGlyphs,
     context.font = font;
     context.textBaseline = "alphabetic";
     context.fillStyle = "#ffffff";
-    context.fillRect(0, 0, solidSize, solidSize);
     var base = characterPixels;
     for (var index = 0; index < places.length; ++index) {
         var place = places[index];
@@ -112,8 +109,8 @@ bool WebGlyphAtlas::isFontReady() const { return morvaneWebFontStatus() != 0; }
 int WebGlyphAtlas::build(float characterPixels) {
     constexpr int count = LAST_PRINTABLE - FIRST_PRINTABLE + 1;
     int fields[count * GLYPH_FIELDS];
-    const int height = morvaneWebDrawGlyphs(characterPixels, FONT_FAMILY, ATLAS_WIDTH, SOLID_SIZE, FIRST_PRINTABLE,
-                                            LAST_PRINTABLE, fields);
+    const int height =
+        morvaneWebDrawGlyphs(characterPixels, FONT_FAMILY, ATLAS_WIDTH, FIRST_PRINTABLE, LAST_PRINTABLE, fields);
     if (height <= 0)
         return -1;
     m_coverage.assign(static_cast<std::size_t>(ATLAS_WIDTH) * static_cast<std::size_t>(height), 0);
@@ -160,9 +157,5 @@ void WebGlyphAtlas::abandon() {
     m_height = 0;
     m_characterPixels = 0;
 }
-
-float WebGlyphAtlas::getSolidX() const { return SOLID_SIZE / 2.0f; }
-
-float WebGlyphAtlas::getSolidY() const { return SOLID_SIZE / 2.0f; }
 
 } // namespace mv

@@ -11,8 +11,7 @@ namespace mv {
 // screen, so that text is as sharp as the page's own at any window size and pixel ratio. The
 // font comes from the game's files (the same file the desktop reads), handed to the page as a
 // web font; a glyph is drawn bold, its baseline one character size below the cell's origin, as
-// the desktop draws it. A texel of full coverage is kept for the cells' backgrounds, so that a
-// frame is drawn with one texture and keeps its order.
+// the desktop draws it.
 class WebGlyphAtlas {
 public:
     // Where a character's quad lies, in device pixels from the cell's origin, and what part of
@@ -52,9 +51,6 @@ public:
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
     const Glyph& glyphOf(char character) const { return m_glyphs[static_cast<unsigned char>(character)]; }
-    // The texel of full coverage, at its centre.
-    float getSolidX() const;
-    float getSolidY() const;
 
 private:
     std::array<Glyph, 256> m_glyphs;
