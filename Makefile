@@ -56,7 +56,7 @@ build-game:
 	    -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_EXAMPLES=OFF -DMORVANE_BUILD_BENCHMARKS=OFF $(GAME_CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target sharktank
 
-test: deps-test game-without-gtest unit-tests fuzz-briefly window-tests e2e-tests consumer-tests sfml3-tests
+test: deps-test game-without-gtest unit-tests fuzz-briefly window-tests e2e-tests consumer-tests sfml3-tests web-test
 
 # What `make play` builds on a machine without GoogleTest, from nothing: CMake is told the package
 # is not there. The default configuration (tests on) must configure too, with a warning.
@@ -200,13 +200,13 @@ fuzz-briefly:
 	    $(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$(TEST_FUZZ_SECONDS); \
 	else echo "clang++ not found: the sprite reader is not fuzzed"; fi
 
-# The page and its files in $(WEB_DIR), ready for any static file server: sharktank.html, .js,
-# .wasm and .data (the sprites, the sounds and the font). For now the page is the web back end's
-# demonstration (tests/web/demo).
+# Shark Tank as a web page in $(WEB_DIR), ready for any static file server: sharktank.html, .js,
+# .wasm and .data (the sprites, the sounds and the font), built with Emscripten's toolchain; the
+# examples beside it (morvane_bouncer.html, morvane_snake.html).
 web: deps-web
-	$(EMSCRIPTEN_ENV) emcmake cmake -S tests/web/demo -B $(WEB_TREE) -DCMAKE_BUILD_TYPE=Release \
-	    -DMORVANE_WEB_OUTPUT_DIR=$(CURDIR)/$(WEB_DIR)
-	$(EMSCRIPTEN_ENV) cmake --build $(WEB_TREE) -j $(JOBS)
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_TREE) -DCMAKE_BUILD_TYPE=Release \
+	    -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_BENCHMARKS=OFF -DMORVANE_WEB_OUTPUT_DIR=$(CURDIR)/$(WEB_DIR)
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_TREE) -j $(JOBS) --target sharktank morvane_bouncer morvane_snake
 
 serve-web: web
 	node tests/web/serve.mjs $(WEB_DIR) $(WEB_PORT)

@@ -34,6 +34,8 @@ public:
     // when the browser gives no output the device stays silent.
     void start();
     bool isStarted() const { return m_started; }
+    // Started, and no output opened.
+    bool isSilent() const { return m_started && !m_context; }
     // Stops everything and closes the output.
     void stop();
 

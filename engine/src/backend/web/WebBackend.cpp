@@ -1,13 +1,17 @@
 #include "backend/web/WebBackend.h"
 
+#include "backend/web/WebAudioDevices.h"
 #include "backend/web/WebInputMapping.h"
 #include "backend/web/WebPage.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace mv {
 
@@ -20,22 +24,33 @@ constexpr std::size_t MOST_EVENTS = 512;
 
 bool isFunctionKey(Keyboard::Key key) { return key >= Keyboard::F1 && key <= Keyboard::F12; }
 
+// The open back end, for the page's reading of the last frame.
+const WebBackend* openBackend = nullptr;
+
 } // namespace
+
+// window.morvane.cellAt's source: the character in the low byte, the colour above it; a space in
+// BLACK without an open back end.
+extern "C" EMSCRIPTEN_KEEPALIVE int morvaneWebPresentedCell(int column, int row) {
+    const CellGrid::Entry entry = openBackend ? openBackend->getPresentedGrid().at(column, row) : CellGrid::Entry{' ', 0};
+    return static_cast<unsigned char>(entry.character) | entry.color * 256;
+}
 
 WebBackend::WebBackend()
     : m_settings(),
       m_letterbox(m_settings.widthPixels, m_settings.heightPixels, m_settings.columns, m_settings.rows),
       m_atlas(),
       m_renderer(),
-      m_audio(),
+      m_presented(m_settings.columns, m_settings.rows),
       m_events(),
       m_context(0),
       m_open(false),
       m_keyRepeat(false),
       m_fitWanted(true),
       m_focusLost(false),
-      m_presented(false),
-      m_contextLost(false) {}
+      m_shownFirst(false),
+      m_contextLost(false),
+      m_fontRead(false) {}
 
 WebBackend::~WebBackend() {
     if (m_open)
@@ -47,6 +62,7 @@ int WebBackend::open(const BackendSettings& settings) {
         return 0;
     m_settings = settings;
     m_letterbox = WebLetterbox(settings.widthPixels, settings.heightPixels, settings.columns, settings.rows);
+    m_presented = CellGrid(settings.columns, settings.rows);
 
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -76,14 +92,13 @@ int WebBackend::open(const BackendSettings& settings) {
     }
 
     // The game's own font file, else the engine's; the page's monospace font when neither reads.
-    const bool fontRead = (settings.fontFile && m_atlas.loadFont(settings.fontFile) == 0) ||
-                          m_atlas.loadFont(FONT_FILE.c_str()) == 0;
-    if (!fontRead)
-        LogManager::getInstance().logMessage("WebBackend::open(): Failed to load font.");
+    m_fontRead = (settings.fontFile && m_atlas.loadFont(settings.fontFile) == 0) ||
+                 m_atlas.loadFont(FONT_FILE.c_str()) == 0;
 
     m_open = true;
-    m_presented = false;
+    m_shownFirst = false;
     m_contextLost = false;
+    openBackend = this;
     m_fitWanted = true;
     listen(true);
     refit();
@@ -94,7 +109,8 @@ void WebBackend::close() {
     if (!m_open)
         return;
     listen(false);
-    m_audio.stop();
+    webAudioDevice().stop();
+    openBackend = nullptr;
     emscripten_webgl_make_context_current(m_context);
     m_atlas.release();
     m_renderer.destroy();
@@ -102,12 +118,14 @@ void WebBackend::close() {
     m_context = 0;
     m_events.clear();
     m_open = false;
+    WebPage::saveFiles();
     WebPage::showGameOver();
 }
 
 void WebBackend::present(const CellFrame& frame) {
     if (!m_open)
         return;
+    m_presented.resolve(frame);
     if (m_contextLost)
         return;
     if (m_fitWanted)
@@ -117,8 +135,8 @@ void WebBackend::present(const CellFrame& frame) {
     const float cellWidth = static_cast<float>(m_settings.widthPixels) / static_cast<float>(m_settings.columns);
     const float cellHeight = static_cast<float>(m_settings.heightPixels) / static_cast<float>(m_settings.rows);
     m_renderer.draw(frame, m_atlas, m_letterbox, cellWidth, cellHeight);
-    if (!m_presented) {
-        m_presented = true;
+    if (!m_shownFirst) {
+        m_shownFirst = true;
         WebPage::hideNotice();
         WebPage::noteFirstFrame();
     }
@@ -129,6 +147,8 @@ bool WebBackend::pollEvent(InputEvent& event) {
         return false;
     event = m_events.front();
     m_events.pop_front();
+    WebPage::noteEvent(event.kind, event.key, event.button, event.position.getX(), event.position.getY(),
+                       event.wheelDelta);
     return true;
 }
 
@@ -187,10 +207,13 @@ void WebBackend::push(const InputEvent& event) {
     m_events.push_back(event);
 }
 
+AudioDevice& WebBackend::getAudio() { return webAudioDevice(); }
+
 void WebBackend::noticeGesture() {
-    if (m_audio.isStarted())
+    WebAudioDevice& audio = webAudioDevice();
+    if (audio.isStarted())
         return;
-    m_audio.start();
+    audio.start();
     WebPage::noteAudio();
 }
 

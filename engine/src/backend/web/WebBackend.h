@@ -2,7 +2,7 @@
 #define MORVANE_BACKEND_WEB_WEBBACKEND_H
 
 #include "backend/Backend.h"
-#include "backend/web/WebAudioDevice.h"
+#include "backend/CellGrid.h"
 #include "backend/web/WebCellRenderer.h"
 #include "backend/web/WebGlyphAtlas.h"
 #include "backend/web/WebLetterbox.h"
@@ -17,6 +17,8 @@ namespace mv {
 // (its id is "canvas"), fitted to the window and letterboxed; keys and the mouse from the page's
 // events; sound through Web Audio, from the player's first key press or click. The page is the
 // game's own (its title, the line of controls under the canvas): see shell.html beside this.
+// For the page's scripts and tests, window.morvane tells what the back end did (WebPage.h),
+// and window.morvane.cellAt(column, row) reads the last frame shown as whole cells.
 class WebBackend : public Backend {
 public:
     WebBackend();
@@ -34,8 +36,13 @@ public:
 
     void present(const CellFrame& frame) override;
     bool pollEvent(InputEvent& event) override;
-    AudioDevice& getAudio() override { return m_audio; }
+    // The process's audio device (WebAudioDevices.h).
+    AudioDevice& getAudio() override;
     void setKeyRepeat(bool repeat) override { m_keyRepeat = repeat; }
+    bool hasFont() const override { return m_fontRead; }
+
+    // The last frame shown, as whole cells; what window.morvane.cellAt reads.
+    const CellGrid& getPresentedGrid() const { return m_presented; }
 
 private:
     static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* backend);
@@ -57,15 +64,16 @@ private:
     WebLetterbox m_letterbox;
     WebGlyphAtlas m_atlas;
     WebCellRenderer m_renderer;
-    WebAudioDevice m_audio;
+    CellGrid m_presented;
     std::deque<InputEvent> m_events;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE m_context;
     bool m_open;
     bool m_keyRepeat;
     bool m_fitWanted;
     bool m_focusLost;
-    bool m_presented;
+    bool m_shownFirst;
     bool m_contextLost;
+    bool m_fontRead;
 };
 
 // The web back end, for the display to open; the caller owns it.

@@ -1,6 +1,6 @@
 #include "backend/web/WebCellRenderer.h"
 
-#include <morvane/display/Color.h>
+#include <morvane/core/Color.h>
 
 #include <GLES2/gl2.h>
 

@@ -8,6 +8,8 @@ namespace {
 
 // Steps kept for the timings: about half a minute of play.
 constexpr int KEPT_STEPS = 1000;
+// Events kept: a few frames' worth.
+constexpr int KEPT_EVENTS = 200;
 
 EM_JS(void, morvanePageShowNotice, (const char* text), {
     var notice = document.getElementById("notice");
@@ -51,6 +53,19 @@ EM_JS(void, morvanePageNoteStep, (double startMs, double workMs, int kept), {
     }
 });
 
+EM_JS(void, morvanePageNoteEvent, (int kind, int key, int button, float x, float y, float wheel, int kept), {
+    var page = window.morvane || (window.morvane = {});
+    var events = page.events || (page.events = []);
+    events.push({kind : kind, key : key, button : button, x : x, y : y, wheel : wheel});
+    if (events.length > kept)
+        events.shift();
+});
+
+EM_JS(void, morvanePageSaveFiles, (), {
+    if (Module.morvaneSaveFiles)
+        Module.morvaneSaveFiles();
+});
+
 EM_JS(void, morvanePageShowGameOver, (), {
     var page = window.morvane || (window.morvane = {});
     page.over = true;
@@ -74,6 +89,10 @@ void WebPage::publishPicture(double left, double top, double width, double heigh
 void WebPage::noteFirstFrame() { morvanePageNoteFirstFrame(); }
 void WebPage::noteAudio() { morvanePageNoteAudio(); }
 void WebPage::noteStep(double startMs, double workMs) { morvanePageNoteStep(startMs, workMs, KEPT_STEPS); }
+void WebPage::noteEvent(int kind, int key, int button, float x, float y, float wheel) {
+    morvanePageNoteEvent(kind, key, button, x, y, wheel, KEPT_EVENTS);
+}
+void WebPage::saveFiles() { morvanePageSaveFiles(); }
 void WebPage::showGameOver() { morvanePageShowGameOver(); }
 
 } // namespace mv

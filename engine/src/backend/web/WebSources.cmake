@@ -12,6 +12,7 @@ set(MORVANE_WEB_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WebWaveFile.cpp)
 set(MORVANE_WEB_BROWSER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WebAudioDevice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WebAudioDevices.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WebBackend.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WebCellRenderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WebFrameLoop.cpp
@@ -21,26 +22,43 @@ set(MORVANE_WEB_BROWSER_SOURCES
 # Keyboard.h's actions of the same names, which gcc does not; gcc's native build still checks
 # shadowing in every file here but the browser's.
 set(MORVANE_WEB_COMPILE_OPTIONS -Wno-shadow)
-# The page a program's .html is made from.
-set(MORVANE_WEB_SHELL ${CMAKE_CURRENT_LIST_DIR}/shell.html)
-# How a program with the web back end links: WebGL 1, OpenAL, html5.h, a heap that grows, the
-# page's own HTML kept as written. Emscripten's ports are never needed.
+# The page's script, run before the program.
+set(MORVANE_WEB_PAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/page.js)
+# How a program with the web back end links: WebGL 1, OpenAL, html5.h, IndexedDB for the saved
+# files, a heap that grows, the page's own HTML kept as written. Emscripten's ports are never
+# needed.
 set(MORVANE_WEB_LINK_OPTIONS
     -lopenal
+    -lidbfs.js
+    "--pre-js=${MORVANE_WEB_PAGE_SCRIPT}"
     -sENVIRONMENT=web
     -sMIN_WEBGL_VERSION=1
     -sMAX_WEBGL_VERSION=1
     -sALLOW_MEMORY_GROWTH=1
-    -sMINIFY_HTML=0
-    "--shell-file=${MORVANE_WEB_SHELL}")
+    -sMINIFY_HTML=0)
 
-# Packs the game's files into the program's .data, at the paths the program reads them from:
-# the sprites, the sounds (WAV files only) and the font, as in the repository's root.
-function(morvane_web_pack_game_files target root)
-    target_link_options(${target} PRIVATE
-        "SHELL:--preload-file ${root}/sprites-simple@/sprites-simple"
-        "SHELL:--preload-file ${root}/sounds@/sounds"
-        "SHELL:--exclude-file ${root}/sounds/*.sh"
-        "SHELL:--preload-file ${root}/mv-font.ttf@/mv-font.ttf")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${MORVANE_WEB_SHELL})
+# Makes a program of a web build a page: <target>.html, titled, with a line of controls under the
+# picture (HTML), and the program's files packed into <target>.data at the paths it reads them
+# from, each given as SOURCE@/PATH (a file or a folder). EXCLUDE leaves out files of those folders
+# by pattern; OUTPUT_DIRECTORY is where the page and its files go.
+#   morvane_web_page(sharktank TITLE "Shark Tank" CONTROLS "P plays" FILES ${root}/sounds@/sounds)
+function(morvane_web_page target)
+    cmake_parse_arguments(PAGE "" "TITLE;CONTROLS;OUTPUT_DIRECTORY" "FILES;EXCLUDE" ${ARGN})
+    set(MORVANE_WEB_TITLE "${PAGE_TITLE}")
+    set(MORVANE_WEB_CONTROLS "${PAGE_CONTROLS}")
+    set(shell ${CMAKE_CURRENT_BINARY_DIR}/${target}-page.html)
+    # The page a program's .html is made from.
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/shell.html.in ${shell} @ONLY)
+    target_link_options(${target} PRIVATE "--shell-file=${shell}")
+    foreach(file ${PAGE_FILES})
+        target_link_options(${target} PRIVATE "SHELL:--preload-file ${file}")
+    endforeach()
+    foreach(pattern ${PAGE_EXCLUDE})
+        target_link_options(${target} PRIVATE "SHELL:--exclude-file ${pattern}")
+    endforeach()
+    set_target_properties(${target} PROPERTIES SUFFIX ".html")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page.js)
+    if(PAGE_OUTPUT_DIRECTORY)
+        set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PAGE_OUTPUT_DIRECTORY})
+    endif()
 endfunction()
