@@ -1,23 +1,26 @@
 #include "backend/web/WebBackend.h"
 
+#include "backend/EngineFont.h"
+#include "core/RegularFile.h"
 #include "backend/web/WebAudioDevices.h"
 #include "backend/web/WebInputMapping.h"
 #include "backend/web/WebPage.h"
 
-#include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cmath>
-#include <string>
+#include <vector>
 
 namespace mv {
 
 namespace {
 
 constexpr const char* CANVAS = "#canvas";
+// Larger files are not fonts a game would ship.
+constexpr std::size_t FONT_FILE_LIMIT = 64u << 20;
 // Enough for a burst of typing between two frames; past it the oldest events go, as a window's
 // queue would overflow.
 constexpr std::size_t MOST_EVENTS = 512;
@@ -92,8 +95,15 @@ int WebBackend::open(const BackendSettings& settings) {
     }
 
     // The game's own font file, else the engine's; the page's monospace font when neither reads.
-    m_fontRead = (settings.fontFile && m_atlas.loadFont(settings.fontFile) == 0) ||
-                 m_atlas.loadFont(FONT_FILE.c_str()) == 0;
+    // The font the game names, else the engine's own, as the desktop does: a font named and not
+    // read still draws text, and says so through hasFont.
+    const bool ownFont = !settings.fontFile || !*settings.fontFile;
+    std::vector<char> font;
+    m_fontRead = !ownFont && readRegularFile(settings.fontFile, FONT_FILE_LIMIT, font) == 0 &&
+                 m_atlas.loadFont(reinterpret_cast<const unsigned char*>(font.data()), font.size()) == 0;
+    if (!m_fontRead)
+        m_atlas.loadFont(engineFont, engineFontSize);
+    m_fontRead = m_fontRead || ownFont;
 
     m_open = true;
     m_shownFirst = false;

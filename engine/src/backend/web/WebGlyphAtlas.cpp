@@ -14,12 +14,11 @@ constexpr int FIRST_PRINTABLE = 33;
 constexpr int LAST_PRINTABLE = 126;
 constexpr int GLYPH_FIELDS = 6;
 
-// The file from the program's file system, as a FontFace in the page's font set: 0 while the
-// page reads it, -1 when it cannot.
-EM_JS(int, morvaneWebLoadFont, (const char* fileName, const char* family), {
+// A font's bytes as a FontFace in the page's font set: 0 while the page reads it, -1 when it
+// cannot.
+EM_JS(int, morvaneWebLoadFontBytes, (const unsigned char* bytes, int size, const char* family), {
     try {
-        var bytes = FS.readFile(UTF8ToString(fileName));
-        var face = new FontFace(UTF8ToString(family), bytes);
+        var face = new FontFace(UTF8ToString(family), HEAPU8.slice(bytes, bytes + size));
         document.fonts.add(face);
         Module.morvaneFontFace = face;
         face.load().catch(function() {});
@@ -102,7 +101,9 @@ WebGlyphAtlas::WebGlyphAtlas() : m_glyphs(), m_coverage(), m_characterPixels(0),
 
 WebGlyphAtlas::~WebGlyphAtlas() = default;
 
-int WebGlyphAtlas::loadFont(const char* fileName) { return fileName ? morvaneWebLoadFont(fileName, FONT_FAMILY) : -1; }
+int WebGlyphAtlas::loadFont(const unsigned char* bytes, std::size_t size) {
+    return morvaneWebLoadFontBytes(bytes, static_cast<int>(size), FONT_FAMILY);
+}
 
 bool WebGlyphAtlas::isFontReady() const { return morvaneWebFontStatus() != 0; }
 

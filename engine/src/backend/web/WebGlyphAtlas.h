@@ -2,6 +2,7 @@
 #define MORVANE_BACKEND_WEB_WEBGLYPHATLAS_H
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,9 +32,9 @@ public:
     WebGlyphAtlas(const WebGlyphAtlas&) = delete;
     WebGlyphAtlas& operator=(const WebGlyphAtlas&) = delete;
 
-    // Hands the font file to the page; -1 when the file cannot be read or is not a font, in which
-    // case the page's monospace font draws the glyphs.
-    int loadFont(const char* fileName);
+    // Hands a font's bytes to the page; -1 when they are not a font, in which case the page's
+    // monospace font draws the glyphs.
+    int loadFont(const unsigned char* bytes, std::size_t size);
     // False while the page is still reading the font.
     bool isFontReady() const;
 

@@ -1,8 +1,8 @@
 #include "backend/web/WebWaveFile.h"
 
-#include <cstdio>
+#include "core/RegularFile.h"
+
 #include <cstring>
-#include <sys/stat.h>
 
 namespace mv {
 
@@ -25,18 +25,10 @@ std::uint16_t read16(const std::uint8_t* at) {
 WebWaveFile::WebWaveFile() : m_channels(0), m_bitsPerSample(0), m_sampleRate(0), m_samples() {}
 
 int WebWaveFile::readFile(const char* fileName) {
-    // Only a regular file: a FIFO would block the page and a device would never end.
-    struct stat status;
-    if (!fileName || stat(fileName, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
-        static_cast<std::size_t>(status.st_size) > LARGEST_FILE)
+    std::vector<char> bytes;
+    if (!fileName || readRegularFile(fileName, LARGEST_FILE, bytes) != 0)
         return -1;
-    std::FILE* file = std::fopen(fileName, "rb");
-    if (!file)
-        return -1;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
-    const std::size_t read = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    return parse(bytes.data(), read);
+    return parse(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 int WebWaveFile::parse(const std::uint8_t* bytes, std::size_t size) {

@@ -18,7 +18,8 @@ public:
 
     WebWaveFile();
 
-    // 0 when the file is a WAV file this can play; -1 when it cannot be read or is not one.
+    // 0 when the file is a WAV file this can play; -1 when it cannot be read (only regular files
+    // are read) or is not one.
     int readFile(const char* fileName);
     // The same for a file's bytes. A data chunk that claims more bytes than follow it (as a WAV
     // written to a pipe does) holds what follows it.
