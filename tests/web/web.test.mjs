@@ -315,6 +315,20 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     assert.ok(await checkRowPixels(play) >= 12);
   });
 
+  it('runs no frames while its tab is hidden, and saves its files then', async () => {
+    const savedBefore = await page.evaluate(() => window.morvane.saved || 0);
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 5000 });
+    const hidden = (await state()).steps;
+    await sleep(1000);
+    assert.ok((await state()).steps - hidden <= 1, 'no steps in a second of a hidden tab');
+    await page.waitForFunction((before) => (window.morvane.saved || 0) > before, { timeout: 5000 }, savedBefore);
+    await page.bringToFront();
+    await other.close();
+    await waitSteps(10);
+  });
+
   it('starts a game on P: the tank and its counters', async () => {
     await page.mouse.move(300, 200);
     await page.keyboard.press('KeyP');
