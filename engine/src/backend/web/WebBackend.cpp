@@ -1,10 +1,10 @@
 #include "backend/web/WebBackend.h"
 
 #include "backend/EngineFont.h"
-#include "core/RegularFile.h"
 #include "backend/web/WebAudioDevices.h"
 #include "backend/web/WebInputMapping.h"
 #include "backend/web/WebPage.h"
+#include "core/RegularFile.h"
 
 #include <morvane/core/LogManager.h>
 
@@ -94,7 +94,6 @@ int WebBackend::open(const BackendSettings& settings) {
         return -1;
     }
 
-    // The game's own font file, else the engine's; the page's monospace font when neither reads.
     // The font the game names, else the engine's own, as the desktop does: a font named and not
     // read still draws text, and says so through hasFont.
     const bool ownFont = !settings.fontFile || !*settings.fontFile;
@@ -167,7 +166,12 @@ void WebBackend::refit() {
     double cssHeight = 0;
     emscripten_get_element_css_size(CANVAS, &cssWidth, &cssHeight);
     m_letterbox.fit(cssWidth, cssHeight, emscripten_get_device_pixel_ratio());
-    emscripten_set_canvas_element_size(CANVAS, m_letterbox.getCanvasWidth(), m_letterbox.getCanvasHeight());
+    // Sizing a canvas clears it, even to the size it has.
+    int canvasWidth = 0;
+    int canvasHeight = 0;
+    emscripten_get_canvas_element_size(CANVAS, &canvasWidth, &canvasHeight);
+    if (canvasWidth != m_letterbox.getCanvasWidth() || canvasHeight != m_letterbox.getCanvasHeight())
+        emscripten_set_canvas_element_size(CANVAS, m_letterbox.getCanvasWidth(), m_letterbox.getCanvasHeight());
     const WebLetterbox::Box box = m_letterbox.getPictureBox();
     const double ratio = m_letterbox.getDevicePixelRatio();
     WebPage::publishPicture(box.left / ratio, box.top / ratio, box.width / ratio, box.height / ratio);

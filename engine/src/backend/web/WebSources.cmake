@@ -1,9 +1,10 @@
 # The web back end's files, for the builds that take them.
 #
 # The logic that needs no browser (the page's keys and buttons as the engine's, the letterbox
-# fit, which animation frames step, which cells hold ink, WAV reading) is plain C++: every build of the engine compiles
-# it, so that the unit tests check it natively. The rest needs Emscripten: WebGL, the page's
-# events (html5.h), and OpenAL over Web Audio.
+# fit, which animation frames step, which cells hold ink, WAV reading) is plain C++: every build
+# of the engine compiles it, so that the unit tests check it natively. The rest needs Emscripten:
+# WebGL, the page's events (html5.h), OpenAL over Web Audio, and the page itself (shell.html.in,
+# page.js).
 set(MORVANE_WEB_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WebFrameSchedule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WebInkGrid.cpp
