@@ -30,7 +30,7 @@ const FRAME_BUDGET_MS = 33;
 
 // The picture and the engine's event kinds, keys and buttons (InputEvent.h, Keyboard.h, Mouse.h).
 const PICTURE = { width: 1920, height: 1080, columns: 160, rows: 48 };
-const KIND = { KEY_PRESSED: 3, KEY_RELEASED: 4, MOUSE_PRESSED: 5, MOUSE_RELEASED: 6, MOUSE_MOVED: 7, MOUSE_WHEEL: 8 };
+const KIND = { KEY_PRESS: 3, KEY_RELEASE: 4, BUTTON_DOWN: 5, BUTTON_UP: 6, POINTER_MOVED: 7, WHEEL_TURNED: 8 };
 const KEY = { UNDEFINED: -1, SPACE: 0, RETURN: 1, TAB: 3, LEFTARROW: 4, MINUS: 9, PLUS: 10, TILDE: 11, F1: 19, A: 31, NUM1: 57, NUM0: 66 };
 const BUTTON = { LEFT: 0, RIGHT: 1, MIDDLE: 2 };
 // The screen colour of each of the engine's colours (BLACK to WHITE; others are white).
@@ -233,9 +233,9 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
       ['F1', KEY.F1], ['Backspace', KEY.UNDEFINED]];
     for (const [name, key] of cases) {
       await page.keyboard.press(name);
-      const events = (await takeEvents()).filter((event) => event.kind === KIND.KEY_PRESSED || event.kind === KIND.KEY_RELEASED);
+      const events = (await takeEvents()).filter((event) => event.kind === KIND.KEY_PRESS || event.kind === KIND.KEY_RELEASE);
       assert.deepEqual(events.map((event) => [event.kind, event.key]),
-        [[KIND.KEY_PRESSED, key], [KIND.KEY_RELEASED, key]], `${name} pressed and released`);
+        [[KIND.KEY_PRESS, key], [KIND.KEY_RELEASE, key]], `${name} pressed and released`);
     }
   });
 
@@ -244,15 +244,15 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     await page.keyboard.down('KeyA');
     await page.keyboard.down('KeyA');
     await page.keyboard.up('KeyA');
-    const events = (await takeEvents()).filter((event) => event.kind === KIND.KEY_PRESSED || event.kind === KIND.KEY_RELEASED);
-    assert.deepEqual(events.map((event) => event.kind), [KIND.KEY_PRESSED, KIND.KEY_RELEASED]);
+    const events = (await takeEvents()).filter((event) => event.kind === KIND.KEY_PRESS || event.kind === KIND.KEY_RELEASE);
+    assert.deepEqual(events.map((event) => event.kind), [KIND.KEY_PRESS, KIND.KEY_RELEASE]);
   });
 
   it('delivers the mouse in screen cells through the letterbox', async () => {
     const { picture } = await state();
     await page.mouse.move(200, 600);
     let events = await takeEvents();
-    const moved = events.filter((event) => event.kind === KIND.MOUSE_MOVED).at(-1);
+    const moved = events.filter((event) => event.kind === KIND.POINTER_MOVED).at(-1);
     const expected = cellsAt(picture, 200, 600);
     assert.ok(Math.abs(moved.x - expected.x) < 0.01 && Math.abs(moved.y - expected.y) < 0.01,
       `the pointer at (200, 600) is at cell (${expected.x}, ${expected.y}): got (${moved.x}, ${moved.y})`);
@@ -260,21 +260,21 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     await page.mouse.click(640, 400);
     await page.mouse.click(640, 400, { button: 'right' });
     await page.mouse.click(640, 400, { button: 'middle' });
-    events = (await takeEvents()).filter((event) => event.kind === KIND.MOUSE_PRESSED || event.kind === KIND.MOUSE_RELEASED);
+    events = (await takeEvents()).filter((event) => event.kind === KIND.BUTTON_DOWN || event.kind === KIND.BUTTON_UP);
     assert.deepEqual(events.map((event) => [event.kind, event.button]), [
-      [KIND.MOUSE_PRESSED, BUTTON.LEFT], [KIND.MOUSE_RELEASED, BUTTON.LEFT],
-      [KIND.MOUSE_PRESSED, BUTTON.RIGHT], [KIND.MOUSE_RELEASED, BUTTON.RIGHT],
-      [KIND.MOUSE_PRESSED, BUTTON.MIDDLE], [KIND.MOUSE_RELEASED, BUTTON.MIDDLE]]);
+      [KIND.BUTTON_DOWN, BUTTON.LEFT], [KIND.BUTTON_UP, BUTTON.LEFT],
+      [KIND.BUTTON_DOWN, BUTTON.RIGHT], [KIND.BUTTON_UP, BUTTON.RIGHT],
+      [KIND.BUTTON_DOWN, BUTTON.MIDDLE], [KIND.BUTTON_UP, BUTTON.MIDDLE]]);
     const centre = cellsAt(picture, 640, 400);
     assert.ok(Math.abs(events[0].x - centre.x) < 0.01 && Math.abs(events[0].y - centre.y) < 0.01, 'the click is placed');
 
     await page.mouse.wheel({ deltaY: -100 });
-    events = (await takeEvents()).filter((event) => event.kind === KIND.MOUSE_WHEEL);
+    events = (await takeEvents()).filter((event) => event.kind === KIND.WHEEL_TURNED);
     assert.deepEqual(events.map((event) => event.wheel), [1], 'a notch away from the player');
 
     // On the bar above the picture the pointer is at the picture's top edge.
     await page.mouse.move(640, Math.floor(picture.top / 2));
-    events = (await takeEvents()).filter((event) => event.kind === KIND.MOUSE_MOVED);
+    events = (await takeEvents()).filter((event) => event.kind === KIND.POINTER_MOVED);
     assert.equal(events.at(-1).y, 0);
   });
 
@@ -289,7 +289,7 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     assert.equal(count(image, bar, (pixel) => !isBlack(pixel)), 0, 'the bar on the left is black');
     assert.ok(await checkRowPixels(await findRow('P: play')) >= 12, 'the title is drawn where the picture now is');
     await page.mouse.move(picture.left + picture.width / 2, picture.top + picture.height / 2);
-    const moved = (await takeEvents()).filter((event) => event.kind === KIND.MOUSE_MOVED).at(-1);
+    const moved = (await takeEvents()).filter((event) => event.kind === KIND.POINTER_MOVED).at(-1);
     assert.ok(Math.abs(moved.x - 80) < 0.1 && Math.abs(moved.y - 24) < 0.1, `the centre is cell (80, 24): (${moved.x}, ${moved.y})`);
     await page.setViewport({ width: 1280, height: 800 });
     await page.waitForFunction(() => window.morvane.picture.left === 0, { timeout: 10000 });

@@ -212,7 +212,7 @@ void WebBackend::listen(bool on) {
 
 void WebBackend::push(const InputEvent& event) {
     // A mouse reports its moves far more often than frames come; the engine needs the latest.
-    if (event.kind == InputEvent::MOUSE_MOVED && !m_events.empty() && m_events.back().kind == InputEvent::MOUSE_MOVED) {
+    if (event.kind == InputEvent::POINTER_MOVED && !m_events.empty() && m_events.back().kind == InputEvent::POINTER_MOVED) {
         m_events.back() = event;
         return;
     }
@@ -239,7 +239,7 @@ EM_BOOL WebBackend::onKey(int type, const EmscriptenKeyboardEvent* event, void* 
         self.noticeGesture();
     if (!(pressed && event->repeat && !self.m_keyRepeat)) {
         InputEvent input;
-        input.kind = pressed ? InputEvent::KEY_PRESSED : InputEvent::KEY_RELEASED;
+        input.kind = pressed ? InputEvent::KEY_PRESS : InputEvent::KEY_RELEASE;
         input.key = key;
         self.push(input);
     }
@@ -258,16 +258,16 @@ EM_BOOL WebBackend::onMouse(int type, const EmscriptenMouseEvent* event, void* b
     switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
         self.noticeGesture();
-        input.kind = InputEvent::MOUSE_PRESSED;
+        input.kind = InputEvent::BUTTON_DOWN;
         input.button = translateWebButton(event->button);
         break;
     case EMSCRIPTEN_EVENT_MOUSEUP:
-        input.kind = InputEvent::MOUSE_RELEASED;
+        input.kind = InputEvent::BUTTON_UP;
         input.button = translateWebButton(event->button);
         input.position = self.m_letterbox.toCells(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
         break;
     default:
-        input.kind = InputEvent::MOUSE_MOVED;
+        input.kind = InputEvent::POINTER_MOVED;
         break;
     }
     self.push(input);
@@ -280,7 +280,7 @@ EM_BOOL WebBackend::onWheel(int, const EmscriptenWheelEvent* event, void* backen
     if (event->mouse.ctrlKey)
         return EM_FALSE;
     InputEvent input;
-    input.kind = InputEvent::MOUSE_WHEEL;
+    input.kind = InputEvent::WHEEL_TURNED;
     input.position = self.m_letterbox.toCells(static_cast<double>(event->mouse.targetX),
                                               static_cast<double>(event->mouse.targetY));
     input.wheelDelta = translateWebWheel(event->deltaY, static_cast<int>(event->deltaMode));

@@ -19,10 +19,6 @@ set(MORVANE_WEB_BROWSER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WebFrameLoop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WebGlyphAtlas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WebPage.cpp)
-# Emscripten's clang reads InputEvent's kinds KEY_PRESSED and KEY_RELEASED as shadowing
-# Keyboard.h's actions of the same names, which gcc does not; gcc's native build still checks
-# shadowing in every file here but the browser's.
-set(MORVANE_WEB_COMPILE_OPTIONS -Wno-shadow)
 # The page's script, run before the program.
 set(MORVANE_WEB_PAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/page.js)
 # How a program with the web back end links: WebGL 1, OpenAL, html5.h, IndexedDB for the saved
