@@ -30,15 +30,17 @@ WEB_PACKAGES := cmake make emscripten node-acorn $(if $(shell command -v npm 2>/
 WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-# Installs the listed packages that dpkg does not report as installed.
+# Installs the listed packages that dpkg does not report as installed, waiting for another
+# install on the machine to finish rather than failing on its lock.
+APT_WAIT := -o DPkg::Lock::Timeout=600
 define install_missing
 	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
 	    echo "Installing:" $$missing; \
-	    $(SUDO) apt-get update && \
-	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	    $(SUDO) apt-get $(APT_WAIT) update && \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get $(APT_WAIT) install -y --no-install-recommends $$missing; \
 	fi
 endef
 
