@@ -5,7 +5,8 @@
 #   check-consumer.sh pkg-config   WORK_DIR PREFIX VERSION     pkg-config --cflags --libs morvane from PREFIX
 #   check-consumer.sh subdirectory WORK_DIR REPOSITORY VERSION add_subdirectory(REPOSITORY <binary dir>)
 # The consumer programs run headless and must print the version they were built with.
-# CXX names the compiler, LIBDIR the library folder under the prefix (default lib).
+# CXX names the compiler, LIBDIR the library folder under the prefix (default lib),
+# SFML_PKG_CONFIG_PATH where SFML's pkg-config files are when pkg-config does not look there itself.
 set -euo pipefail
 
 way=$1
@@ -64,16 +65,18 @@ package)
 pkg-config)
     rm -rf "$work/pkg-config"
     mkdir -p "$work/pkg-config"
-    export PKG_CONFIG_PATH="$where/$libdir/pkgconfig"
+    export PKG_CONFIG_PATH="$where/$libdir/pkgconfig${SFML_PKG_CONFIG_PATH:+:$SFML_PKG_CONFIG_PATH}"
     [ "$(pkg-config --modversion morvane)" = "$version" ] || { echo "morvane.pc has the wrong version" >&2; exit 1; }
     [ -f "$(pkg-config --variable=fontfile morvane)" ] || { echo "morvane.pc's fontfile names no file" >&2; exit 1; }
-    # shellcheck disable=SC2046 # the flags are meant to split into words
+    # The program finds at run time the libraries it was linked against, wherever they live.
+    runpath=$(pkg-config --libs-only-L morvane | sed 's/-L/-Wl,-rpath,/g')
+    # shellcheck disable=SC2046,SC2086 # the flags are meant to split into words
     "$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror -o "$work/pkg-config/morvane_consumer" "$here/main.cpp" \
-        $(pkg-config --cflags --libs morvane)
+        $(pkg-config --cflags --libs morvane) $runpath
     run_consumer "$work/pkg-config/morvane_consumer"
-    # shellcheck disable=SC2046
+    # shellcheck disable=SC2046,SC2086
     "$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror -o "$work/pkg-config/morvane_consumer_test" "$here/test.cpp" \
-        $(pkg-config --cflags --libs morvane-testing)
+        $(pkg-config --cflags --libs morvane-testing) $runpath
     run_consumer "$work/pkg-config/morvane_consumer_test"
     ;;
 subdirectory)

@@ -10,7 +10,7 @@
 #include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
 
-#include <SFML/Graphics/RenderWindow.hpp>
+#include "backend/desktop/SfmlCompat.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ int nearlyCyanPixels(const sf::Image& image, int left, int top, int right, int b
     int count = 0;
     for (int y = std::max(top, 0); y < std::min(bottom, static_cast<int>(image.getSize().y)); ++y)
         for (int x = std::max(left, 0); x < std::min(right, static_cast<int>(image.getSize().x)); ++x) {
-            const sf::Color pixel = image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+            const sf::Color pixel = mv::sfml::getPixel(image, sf::Vector2u(static_cast<unsigned>(x), static_cast<unsigned>(y)));
             count += pixel.r < 64 && pixel.g >= 192 && pixel.b >= 192;
         }
     return count;
@@ -115,7 +115,7 @@ protected:
 TEST_P(ScreenSizeTest, TheWholeTitleIsInAWindowThatFitsAndThePointerReachesEveryCell) {
     const ScreenCase& c = GetParam();
     const unsigned long window =
-        static_cast<unsigned long>(mv::DisplayManager::getInstance().getWindow()->getSystemHandle());
+        static_cast<unsigned long>(mv::sfml::nativeHandle(*mv::DisplayManager::getInstance().getWindow()));
     int x = -1, y = -1, width = 0, height = 0;
     ASSERT_TRUE(runFramesUntil([&] { return player->geometry(window, x, y, width, height) && width > 0 && x == c.windowLeft && y == c.windowTop; }));
     EXPECT_EQ(width, c.windowWidth);

@@ -10,10 +10,9 @@
 #include "app/FrameClock.h"
 #include "app/FramePacing.h"
 #include "app/FrozenFrame.h"
+#include "SfmlEvents.h"
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>
-
-#include <SFML/Window/Event.hpp>
 
 #include <gtest/gtest.h>
 
@@ -203,17 +202,7 @@ public:
     int keys = 0;
 };
 
-void sendWindowEvent(sf::Event::EventType type) {
-    sf::Event event{};
-    event.type = type;
-    if (type == sf::Event::MouseMoved) {
-        event.mouseMove.x = 600;
-        event.mouseMove.y = 300;
-    }
-    if (type == sf::Event::KeyPressed || type == sf::Event::KeyReleased)
-        event.key.code = sf::Keyboard::Space;
-    mv::InputManager::getInstance().handleWindowEvent(event);
-}
+void sendWindowEvent(const sf::Event& event) { mv::InputManager::getInstance().handleWindowEvent(event); }
 
 // The cells drawn, as text: "D@(12,10) P@(77,24) ..." in drawing order.
 std::string describe(const std::vector<mv::DrawnCell>& cells) {
@@ -260,14 +249,14 @@ TEST_F(FrameLoopTest, LosingTheFocusPausesTheWorldAndGettingItBackResumes) {
     ASSERT_EQ(drifter.getPosition(), mv::Vec2(12, 10));
     EXPECT_FALSE(game.isPaused()) << "a window that never lost the focus never pauses";
 
-    sendWindowEvent(sf::Event::LostFocus);
+    sendWindowEvent(sfmlevents::focusLost());
     EXPECT_TRUE(game.isPaused());
     const int stepCount = game.getStepCount();
     const int drawsBefore = drifter.draws;
     const std::string frozen = "D@(12,10) " + banner(24, "Paused");
     for (int frame = 0; frame < 3; ++frame) {
         cells.clear();
-        sendWindowEvent(sf::Event::MouseMoved);
+        sendWindowEvent(sfmlevents::mouseMoved({600, 300}));
         game.runFrame();
         EXPECT_EQ(describe(cells), frozen) << "frame " << frame << ": the picture held, under the line";
     }
@@ -286,7 +275,7 @@ TEST_F(FrameLoopTest, LosingTheFocusPausesTheWorldAndGettingItBackResumes) {
     EXPECT_EQ(pacedClock.sleeps, (std::vector<int>{33, 33, 33}));
     EXPECT_EQ(drifter.steps, 2);
 
-    sendWindowEvent(sf::Event::GainedFocus);
+    sendWindowEvent(sfmlevents::focusGained());
     EXPECT_FALSE(game.isPaused());
     cells.clear();
     game.runFrame();
@@ -298,7 +287,7 @@ TEST_F(FrameLoopTest, LosingTheFocusPausesTheWorldAndGettingItBackResumes) {
 
 TEST_F(FrameLoopTest, FocusGainedWithoutALossChangesNothing) {
     Drifter drifter;
-    sendWindowEvent(sf::Event::GainedFocus);
+    sendWindowEvent(sfmlevents::focusGained());
     game.runFrame();
     EXPECT_FALSE(game.isPaused());
     EXPECT_EQ(drifter.steps, 1);
@@ -347,14 +336,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FrameLoopTest, KeysReachAPausedWorldOnlyWhenTheGameAsksAndTheMouseNever) {
     Drifter drifter;
     game.setPaused(true);
-    sendWindowEvent(sf::Event::KeyPressed);
-    sendWindowEvent(sf::Event::KeyReleased);
+    sendWindowEvent(sfmlevents::keyPressed(sf::Keyboard::Key::Space));
+    sendWindowEvent(sfmlevents::keyReleased(sf::Keyboard::Key::Space));
     EXPECT_EQ(drifter.keys, 0) << "by default a paused world hears nothing";
 
     mv::InputManager::getInstance().setKeysHeardWhilePaused(true);
-    sendWindowEvent(sf::Event::KeyPressed);
-    sendWindowEvent(sf::Event::KeyReleased);
-    sendWindowEvent(sf::Event::MouseMoved);
+    sendWindowEvent(sfmlevents::keyPressed(sf::Keyboard::Key::Space));
+    sendWindowEvent(sfmlevents::keyReleased(sf::Keyboard::Key::Space));
+    sendWindowEvent(sfmlevents::mouseMoved({600, 300}));
     EXPECT_EQ(drifter.keys, 2);
     EXPECT_EQ(drifter.mice, 0);
     EXPECT_TRUE(testfiles::logHas("Key Pressed SPACE"));
@@ -362,7 +351,7 @@ TEST_F(FrameLoopTest, KeysReachAPausedWorldOnlyWhenTheGameAsksAndTheMouseNever) 
     EXPECT_EQ(drifter.steps, 0) << "hearing keys does not resume the world";
 
     game.setPaused(false);
-    sendWindowEvent(sf::Event::MouseMoved);
+    sendWindowEvent(sfmlevents::mouseMoved({600, 300}));
     EXPECT_EQ(drifter.mice, 1);
     mv::InputManager::getInstance().setKeysHeardWhilePaused(false);
 }
@@ -370,18 +359,18 @@ TEST_F(FrameLoopTest, KeysReachAPausedWorldOnlyWhenTheGameAsksAndTheMouseNever) 
 TEST_F(FrameLoopTest, APauseTheGameMadeOutlastsTheFocusGoingAndComingBack) {
     Drifter drifter;
     game.setPaused(true);
-    sendWindowEvent(sf::Event::LostFocus);
-    sendWindowEvent(sf::Event::GainedFocus);
+    sendWindowEvent(sfmlevents::focusLost());
+    sendWindowEvent(sfmlevents::focusGained());
     EXPECT_TRUE(game.isPaused());
     game.runFrame();
     EXPECT_EQ(drifter.steps, 0);
 
     // A pause the focus made is still undone by the focus, however often it is lost meanwhile.
     game.setPaused(false);
-    sendWindowEvent(sf::Event::LostFocus);
-    sendWindowEvent(sf::Event::LostFocus);
+    sendWindowEvent(sfmlevents::focusLost());
+    sendWindowEvent(sfmlevents::focusLost());
     EXPECT_TRUE(game.isPaused());
-    sendWindowEvent(sf::Event::GainedFocus);
+    sendWindowEvent(sfmlevents::focusGained());
     EXPECT_FALSE(game.isPaused());
     game.runFrame();
     EXPECT_EQ(drifter.steps, 1);

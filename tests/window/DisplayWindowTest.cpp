@@ -10,6 +10,8 @@
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>
 
+#include "backend/desktop/SfmlCompat.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,7 +36,7 @@ protected:
 
     static WindowId windowId() {
         sf::RenderWindow* window = display().getWindow();
-        return window ? static_cast<WindowId>(window->getSystemHandle()) : 0;
+        return window ? static_cast<WindowId>(mv::sfml::nativeHandle(*window)) : 0;
     }
 
     std::vector<WindowId> ourWindows() { return server.viewableTopLevelWindows("Morvane", windowtest::programName()); }

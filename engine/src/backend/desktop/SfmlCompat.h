@@ -11,6 +11,7 @@
 //   std::uint8_t and std::uint32_t for sf::Uint8 and sf::Uint32
 // MORVANE_SFML_MAJOR comes from the build (the engine's sources and morvane_internals).
 
+#include "backend/desktop/PixelRect.h"
 #include "backend/desktop/WindowEvent.h"
 
 #include <SFML/Config.hpp>
@@ -181,6 +182,15 @@ sf::Vector2<T> rectSize(const sf::Rect<T>& rect) {
 #else
     return sf::Vector2<T>(rect.width, rect.height);
 #endif
+}
+
+// An SFML rectangle (a glyph's bounds, its place on the font's page) for the back end's geometry.
+template <typename T>
+PixelRect toPixelRect(const sf::Rect<T>& rect) {
+    const sf::Vector2<T> position = rectPosition(rect);
+    const sf::Vector2<T> size = rectSize(rect);
+    return PixelRect(static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(size.x),
+                     static_cast<float>(size.y));
 }
 
 // Loading never throws in either major: SFML 3's constructors that take a file do, so they are
