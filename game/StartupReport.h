@@ -7,7 +7,8 @@
 // when the font and every file loaded. The details are in the log.
 std::string startupSummary(bool fontLoaded, int failedFiles, int totalFiles);
 
-// The program's line when no window could be opened, naming the display it tried (null: none set).
-std::string noWindowMessage(const char* display);
+// The program's line when no window could be opened: the reason the display gave when it gave
+// one, else the display it tried (null: none set).
+std::string noWindowMessage(const char* display, const std::string& reason = std::string());
 
 #endif
