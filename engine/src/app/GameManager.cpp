@@ -1,6 +1,7 @@
 #include <morvane/app/GameManager.h>
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/core/StandardDescriptors.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/input/InputManager.h>
 #include <morvane/resources/ResourceManager.h>
@@ -10,6 +11,7 @@
 #include "app/FrameClock.h"
 #include "app/FramePacing.h"
 #include "app/FrozenFrame.h"
+#include "app/StopSignals.h"
 #include "backend/audio/AudioDevices.h"
 #include "core/RunState.h"
 
@@ -24,6 +26,8 @@ struct LoopState {
     FrozenFrame frozenFrame;
     SteadyFrameClock steadyClock;
     FrameClock* clock = &steadyClock;
+    // The stop signal that ended the last run, or 0.
+    int stopSignal = 0;
 };
 
 LoopState& loopState() {
@@ -49,6 +53,15 @@ GameManager& GameManager::getInstance() {
 int GameManager::startUp() { return startUp(DEFAULT_BACKEND); }
 
 int GameManager::startUp(BackendKind backend) {
+    // A second start-up would retire every sprite loaded and put the world back to the grid under
+    // the running game.
+    if (isStarted()) {
+        LogManager::getInstance().logMessage("GameManager::startUp(): GameManager is already started; nothing is done.");
+        return -1;
+    }
+    openMissingStandardDescriptors();
+    catchStopSignals();
+    loopState().stopSignal = 0;
     setStarted(true);
     LogManager::getInstance().startUp();
     DisplayManager& display = DisplayManager::getInstance();
@@ -72,6 +85,7 @@ void GameManager::shutDown() {
 void GameManager::setQuit(bool quit) { runState().quit = quit; }
 bool GameManager::getQuit() const { return runState().quit; }
 int GameManager::getFramePeriod() const { return loopState().framePeriod; }
+int GameManager::getStopSignal() const { return loopState().stopSignal; }
 int GameManager::getStepCount() const { return loopState().stepCount; }
 void GameManager::setStepCount(int stepCount) { loopState().stepCount = stepCount; }
 
@@ -115,7 +129,7 @@ void GameManager::run() {
     log.logMessage("GameManager is running");
     state.stepCount = 0;
     log.logMessage("Clock started");
-    while (!runState().quit) {
+    while (!runState().quit && !caughtStopSignal()) {
         const long long start = state.clock->nowNanoseconds();
         runFrame();
         const int elapsed = elapsedFrameMilliseconds(start, state.clock->nowNanoseconds());
@@ -126,6 +140,11 @@ void GameManager::run() {
         }
         const TimerResolution fineTimer;
         state.clock->sleepMilliseconds(pacing.sleepMilliseconds);
+    }
+    if (const int signalNumber = caughtStopSignal()) {
+        state.stopSignal = signalNumber;
+        runState().quit = true;
+        log.logMessage("GameManager::run(): %s received; the frame loop ends.", stopSignalName(signalNumber));
     }
 }
 
