@@ -9,6 +9,8 @@
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
 
+#include "backend/desktop/SfmlCompat.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +43,7 @@ protected:
         mv::LogManager::getInstance().startUp();
         windowtest::provideFont();
         ASSERT_EQ(display().startUp(), 0) << windowtest::logText();
-        ASSERT_TRUE(font.loadFromFile("mv-font.ttf"));
+        ASSERT_TRUE(mv::sfml::openFont(font, "mv-font.ttf"));
         setViewCorner(mv::Vec2(0, 0));
     }
 
@@ -82,6 +84,7 @@ TEST_F(CellPixelsTest, CharacterLandsOnItsCellUnderTheView) {
     // The text's baseline lies one character size below the cell's pixel position, and the glyph
     // sits on it as the font says; rasterising may spread its edges by a pixel.
     const sf::Glyph& glyph = font.getGlyph('#', display().getCharacterSize(), true);
+    const mv::PixelRect bounds = mv::sfml::toPixelRect(glyph.bounds);
     const float baseline = static_cast<float>(display().getCharacterSize());
 
     for (const Drawing path : EVERY_PATH)
@@ -101,10 +104,10 @@ TEST_F(CellPixelsTest, CharacterLandsOnItsCellUnderTheView) {
             EXPECT_TRUE(notRed.isEmpty()) << "non-red pixels at " << describe(notRed);
             ASSERT_FALSE(fullRed.isEmpty()) << "no full red pixel anywhere";
 
-            const float left = placement.pixel.x + glyph.bounds.left;
-            const float top = placement.pixel.y + baseline + glyph.bounds.top;
-            const float right = left + glyph.bounds.width;
-            const float bottom = top + glyph.bounds.height;
+            const float left = placement.pixel.x + bounds.left;
+            const float top = placement.pixel.y + baseline + bounds.top;
+            const float right = left + bounds.width;
+            const float bottom = top + bounds.height;
             std::ostringstream expected;
             expected << "lit " << describe(lit) << ", glyph covers x " << left << ".." << right << ", y " << top
                      << ".." << bottom;
@@ -146,7 +149,7 @@ TEST_F(CellPixelsTest, ColourValuesGiveTheirScreenColours) {
             sf::Color brightest(0, 0, 0);
             for (unsigned int y = 215; y < 265; ++y)
                 for (unsigned int x = left; x < left + 30; ++x) {
-                    const sf::Color c = frame.getPixel(x, y);
+                    const sf::Color c = mv::sfml::getPixel(frame, sf::Vector2u(x, y));
                     brightest = sf::Color(std::max(brightest.r, c.r), std::max(brightest.g, c.g), std::max(brightest.b, c.b));
                 }
             EXPECT_EQ(static_cast<int>(brightest.r), cases[i].screen.r);
@@ -179,15 +182,16 @@ TEST_F(CellPixelsTest, LaterCellsBackgroundCoversEarlierCharacters) {
     const float py = 22.5f * bar.getY();
     const sf::Glyph& glyph = font.getGlyph('|', display().getCharacterSize(), true);
     const float baseline = py + static_cast<float>(display().getCharacterSize());
-    const int column = static_cast<int>(std::floor(px + glyph.bounds.left + glyph.bounds.width / 2)) - 1;
-    const int row = static_cast<int>(std::floor(baseline + glyph.bounds.top + glyph.bounds.height / 2));
+    const mv::PixelRect bounds = mv::sfml::toPixelRect(glyph.bounds);
+    const int column = static_cast<int>(std::floor(px + bounds.left + bounds.width / 2)) - 1;
+    const int row = static_cast<int>(std::floor(baseline + bounds.top + bounds.height / 2));
     auto bright = [](sf::Color c) { return c.r >= 200 && c.g >= 200 && c.b >= 200; };
 
     for (const Drawing path : EVERY_PATH) {
         display().drawChar(bar, '|', mv::WHITE);
         const sf::Image alone = finishFrame(path);
         for (const sf::Vector2u pixel : {sf::Vector2u(column, row), sf::Vector2u(column + 1, row), sf::Vector2u(column, row + 1)})
-            ASSERT_TRUE(bright(alone.getPixel(pixel.x, pixel.y)))
+            ASSERT_TRUE(bright(mv::sfml::getPixel(alone, pixel)))
                 << windowtest::drawingName(path) << ": the font's '|' has no solid stroke at (" << pixel.x << ", " << pixel.y << ")";
 
         for (const EdgeProbe& probe : probes) {
@@ -204,8 +208,8 @@ TEST_F(CellPixelsTest, LaterCellsBackgroundCoversEarlierCharacters) {
             display().drawChar(bar, '|', mv::WHITE);
             display().drawChar(space, ' ', mv::WHITE);
             const sf::Image cut = finishFrame(path);
-            const sf::Color a = cut.getPixel(first.x, first.y);
-            const sf::Color b = cut.getPixel(second.x, second.y);
+            const sf::Color a = mv::sfml::getPixel(cut, first);
+            const sf::Color b = mv::sfml::getPixel(cut, second);
             EXPECT_EQ(windowtest::isLit(a), !probe.firstInside) << "pixel (" << first.x << ", " << first.y << ") is " << int(a.r);
             EXPECT_EQ(windowtest::isLit(b), probe.firstInside) << "pixel (" << second.x << ", " << second.y << ") is " << int(b.r);
 
@@ -213,7 +217,7 @@ TEST_F(CellPixelsTest, LaterCellsBackgroundCoversEarlierCharacters) {
             display().drawChar(space, ' ', mv::WHITE);
             display().drawChar(bar, '|', mv::WHITE);
             const sf::Image uncut = finishFrame(path);
-            EXPECT_TRUE(bright(uncut.getPixel(first.x, first.y)) && bright(uncut.getPixel(second.x, second.y)))
+            EXPECT_TRUE(bright(mv::sfml::getPixel(uncut, first)) && bright(mv::sfml::getPixel(uncut, second)))
                 << "an earlier cell's background covered a later character";
         }
     }
@@ -227,7 +231,8 @@ protected:
 
 TEST_F(ScreenPixelsTest, PresentFrameShowsTheFrameThenStartsABlackOne) {
     windowtest::XServer server;
-    const windowtest::WindowId window = static_cast<windowtest::WindowId>(display().getWindow()->getSystemHandle());
+    const windowtest::WindowId window =
+        static_cast<windowtest::WindowId>(mv::sfml::nativeHandle(*display().getWindow()));
     ASSERT_TRUE(server.waitViewable(window));
 
     for (int i = 0; i < 400; ++i)

@@ -32,7 +32,8 @@ public:
     // not enrolled, and the log says so once a frame (from one step broadcast to the next).
     void registerObject(Object* object);
     void unregisterObject(Object* object);
-    // Called by Object when its position or box changes, to keep the collision search exact.
+    // Called by Object when its position, box or collision mode changes, to keep the collision
+    // search exact.
     void objectMoved(Object* object);
 
     ObjectArray getObjects() const;

@@ -1,5 +1,7 @@
 #include "backend/desktop/CellComposer.h"
 
+#include "backend/desktop/SfmlCompat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,7 +11,7 @@ namespace mv {
 namespace {
 
 // The picture holds premultiplied colours, and where it is transparent the target shows through.
-const sf::BlendMode PREMULTIPLIED(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha);
+const sf::BlendMode PREMULTIPLIED(sf::BlendMode::Factor::One, sf::BlendMode::Factor::OneMinusSrcAlpha);
 
 } // namespace
 
@@ -138,7 +140,7 @@ int CellComposer::draw(const std::vector<BatchedCell>& cells, bool targetClear, 
         return -1;
     if (!m_picture) {
         m_picture.reset(new sf::Texture());
-        if (!m_picture->create(m_canvas.getWidth(), m_canvas.getHeight())) {
+        if (!sfml::resize(*m_picture, sf::Vector2u(m_canvas.getWidth(), m_canvas.getHeight()))) {
             m_picture.reset();
             return -1;
         }
@@ -158,27 +160,27 @@ int CellComposer::draw(const std::vector<BatchedCell>& cells, bool targetClear, 
         const int end = std::min(bottom, m_canvas.getBandTop() + m_canvas.getBandRows());
         const std::uint8_t* pixels = m_canvas.getBandPixels() +
                                      4 * static_cast<std::size_t>(first - m_canvas.getBandTop()) * width;
-        m_picture->update(pixels, width, static_cast<unsigned int>(end - first), 0, static_cast<unsigned int>(first));
+        sfml::update(*m_picture, pixels, sf::Vector2u(width, static_cast<unsigned int>(end - first)),
+                     sf::Vector2u(0, static_cast<unsigned int>(first)));
     }
 
     // Shown pixel for pixel, the picture needs no smoothing; scaled to a smaller window, it does.
-    const sf::IntRect viewport = target.getViewport(target.getView());
-    m_picture->setSmooth(viewport.width != static_cast<int>(width) ||
-                        viewport.height != static_cast<int>(m_canvas.getHeight()));
+    const sf::Vector2i viewport = sfml::rectSize(target.getViewport(target.getView()));
+    m_picture->setSmooth(viewport.x != static_cast<int>(width) || viewport.y != static_cast<int>(m_canvas.getHeight()));
     const float left = 0;
     const float right = static_cast<float>(width);
     const float upper = static_cast<float>(top);
     const float lower = static_cast<float>(bottom);
     const sf::Vertex quad[4] = {
-        sf::Vertex(sf::Vector2f(left, upper), sf::Vector2f(left, upper)),
-        sf::Vertex(sf::Vector2f(right, upper), sf::Vector2f(right, upper)),
-        sf::Vertex(sf::Vector2f(left, lower), sf::Vector2f(left, lower)),
-        sf::Vertex(sf::Vector2f(right, lower), sf::Vector2f(right, lower)),
+        sf::Vertex{sf::Vector2f(left, upper), sf::Color::White, sf::Vector2f(left, upper)},
+        sf::Vertex{sf::Vector2f(right, upper), sf::Color::White, sf::Vector2f(right, upper)},
+        sf::Vertex{sf::Vector2f(left, lower), sf::Color::White, sf::Vector2f(left, lower)},
+        sf::Vertex{sf::Vector2f(right, lower), sf::Color::White, sf::Vector2f(right, lower)},
     };
     sf::RenderStates states;
     states.texture = m_picture.get();
     states.blendMode = targetClear ? sf::BlendNone : PREMULTIPLIED;
-    target.draw(quad, 4, sf::TriangleStrip, states);
+    target.draw(quad, 4, sf::PrimitiveType::TriangleStrip, states);
     return 1;
 }
 

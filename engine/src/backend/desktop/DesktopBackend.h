@@ -6,6 +6,7 @@
 #include "backend/desktop/CellRenderer.h"
 #include "backend/desktop/GlyphTable.h"
 #include "backend/desktop/Letterbox.h"
+#include "backend/desktop/WindowEvent.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -39,7 +40,7 @@ public:
     bool hasFont() const override;
 
     // The window event in the engine's terms; a resize refits the picture and gives false.
-    bool translate(const sf::Event& event, InputEvent& input);
+    bool translate(const sfml::WindowEvent& event, InputEvent& input);
 
     // The frame in the back buffer, not yet shown, for tests and benchmarks that read it.
     void drawFrame(const CellFrame& frame);
