@@ -44,5 +44,5 @@ std::string noTerminalMessage(int columns, int rows, int neededColumns, int need
     if (columns < neededColumns || rows < neededRows)
         return PROGRAM + "the terminal is " + std::to_string(columns) + " x " + std::to_string(rows) +
                " characters; it must be at least " + std::to_string(neededColumns) + " x " + std::to_string(neededRows);
-    return PROGRAM + "could not draw in the terminal; see " + mv::LOG_FILE;
+    return PROGRAM + "could not draw in the terminal; see " + logFile();
 }
