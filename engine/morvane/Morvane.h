@@ -14,7 +14,6 @@
 #include <morvane/core/Manager.h>
 #include <morvane/core/Mouse.h>
 #include <morvane/core/Rect.h>
-#include <morvane/core/StandardDescriptors.h>
 #include <morvane/core/Vec2.h>
 
 // Cells drawn to a back end: a window, a terminal, a page, or none

@@ -7,7 +7,6 @@
 #include <morvane/core/Constants.h>
 #include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
-#include <morvane/core/StandardDescriptors.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
 
@@ -78,8 +77,6 @@ std::string terminalRefusal(const mv::DisplayManager& display) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Before anything here opens a file that would take the place of a closed stderr.
-    mv::openMissingStandardDescriptors();
     Options options;
     if (!readOptions(argc, argv, options)) {
         std::fputs(USAGE, stderr);

@@ -2,7 +2,7 @@
 // those numbers, and text meant for stderr would land in the log or the display server's socket.
 #include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
-#include <morvane/core/StandardDescriptors.h>
+#include "core/StandardDescriptors.h"
 #include <morvane/display/DisplayManager.h>
 
 #include "TestFiles.h"

@@ -1,7 +1,7 @@
 #include <morvane/app/GameManager.h>
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
-#include <morvane/core/StandardDescriptors.h>
+#include "core/StandardDescriptors.h"
 #include <morvane/display/DisplayManager.h>
 #include <morvane/input/InputManager.h>
 #include <morvane/resources/ResourceManager.h>

@@ -1,7 +1,7 @@
 #include <morvane/core/LogManager.h>
 
 #include <morvane/core/Constants.h>
-#include <morvane/core/StandardDescriptors.h>
+#include "core/StandardDescriptors.h"
 
 #include <cerrno>
 #include <csignal>

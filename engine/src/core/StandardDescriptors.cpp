@@ -1,4 +1,4 @@
-#include <morvane/core/StandardDescriptors.h>
+#include "core/StandardDescriptors.h"
 
 #include <cerrno>
 #include <fcntl.h>
