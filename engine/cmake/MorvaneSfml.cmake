@@ -64,3 +64,8 @@ else()
     set(MORVANE_SFML_TARGETS sfml-graphics sfml-window sfml-audio sfml-system)
 endif()
 message(STATUS "Morvane's desktop back end uses SFML ${MORVANE_SFML_VERSION} (${SFML_DIR})")
+
+# Where the SFML libraries are, so that a program installed with the engine finds them again.
+list(GET MORVANE_SFML_TARGETS 0 sfml_graphics)
+get_target_property(sfml_graphics_file ${sfml_graphics} LOCATION)
+get_filename_component(MORVANE_SFML_LIBRARY_DIR "${sfml_graphics_file}" DIRECTORY)

@@ -1,6 +1,7 @@
 #include <morvane/app/GameManager.h>
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
+#include "core/StandardDescriptors.h"
 #include <morvane/display/DisplayManager.h>
 #include <morvane/input/InputManager.h>
 #include <morvane/resources/ResourceManager.h>
@@ -10,8 +11,13 @@
 #include "app/FrameClock.h"
 #include "app/FramePacing.h"
 #include "app/FrozenFrame.h"
+#include "app/StopSignals.h"
 #include "backend/audio/AudioDevices.h"
 #include "core/RunState.h"
+
+#ifdef __EMSCRIPTEN__
+#include "backend/web/WebFrameLoop.h"
+#endif
 
 namespace mv {
 
@@ -24,12 +30,28 @@ struct LoopState {
     FrozenFrame frozenFrame;
     SteadyFrameClock steadyClock;
     FrameClock* clock = &steadyClock;
+    // The stop signal that ended the last run, or 0.
+    int stopSignal = 0;
 };
 
 LoopState& loopState() {
     static LoopState state;
     return state;
 }
+
+#ifdef __EMSCRIPTEN__
+// One of the page's animation frames that the step falls in. The game's end closes the display,
+// which tells the player so on the page.
+bool runWebFrame(void*) {
+    if (!runState().quit) {
+        GameManager::getInstance().runFrame();
+        if (!runState().quit)
+            return true;
+    }
+    DisplayManager::getInstance().shutDown();
+    return false;
+}
+#endif
 
 } // namespace
 
@@ -49,6 +71,15 @@ GameManager& GameManager::getInstance() {
 int GameManager::startUp() { return startUp(DEFAULT_BACKEND); }
 
 int GameManager::startUp(BackendKind backend) {
+    // A second start-up would retire every sprite loaded and put the world back to the grid under
+    // the running game.
+    if (isStarted()) {
+        LogManager::getInstance().logMessage("GameManager::startUp(): GameManager is already started; nothing is done.");
+        return -1;
+    }
+    openMissingStandardDescriptors();
+    catchStopSignals();
+    loopState().stopSignal = 0;
     setStarted(true);
     LogManager::getInstance().startUp();
     DisplayManager& display = DisplayManager::getInstance();
@@ -72,6 +103,7 @@ void GameManager::shutDown() {
 void GameManager::setQuit(bool quit) { runState().quit = quit; }
 bool GameManager::getQuit() const { return runState().quit; }
 int GameManager::getFramePeriod() const { return loopState().framePeriod; }
+int GameManager::getStopSignal() const { return loopState().stopSignal; }
 int GameManager::getStepCount() const { return loopState().stepCount; }
 void GameManager::setStepCount(int stepCount) { loopState().stepCount = stepCount; }
 
@@ -116,7 +148,12 @@ void GameManager::run() {
     log.logMessage("GameManager is running");
     state.stepCount = 0;
     log.logMessage("Clock started");
-    while (!runState().quit) {
+#ifdef __EMSCRIPTEN__
+    // A page's script may not block: the browser's animation frames run the frames, paced by
+    // their own clock, and the program's main ends here.
+    WebFrameLoop::run(state.framePeriod, runWebFrame, nullptr);
+#endif
+    while (!runState().quit && !caughtStopSignal()) {
         const long long start = state.clock->nowNanoseconds();
         runFrame();
         const int elapsed = elapsedFrameMilliseconds(start, state.clock->nowNanoseconds());
@@ -127,6 +164,11 @@ void GameManager::run() {
         }
         const TimerResolution fineTimer;
         state.clock->sleepMilliseconds(pacing.sleepMilliseconds);
+    }
+    if (const int signalNumber = caughtStopSignal()) {
+        state.stopSignal = signalNumber;
+        runState().quit = true;
+        log.logMessage("GameManager::run(): %s received; the frame loop ends.", stopSignalName(signalNumber));
     }
 }
 
