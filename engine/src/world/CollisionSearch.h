@@ -1,11 +1,15 @@
 #ifndef MORVANE_COLLISIONSEARCH_H
 #define MORVANE_COLLISIONSEARCH_H
 
+#include <morvane/core/Constants.h>
 #include <morvane/core/Rect.h>
 #include <morvane/world/Object.h>
-#include <morvane/world/ObjectArray.h>
 
 namespace mv {
+
+// Room for one search's contacts: every object of the list, and one place after them that a
+// search may write without counting it, so that it need not branch on each test.
+constexpr int CONTACT_ROOM = OBJECT_CAPACITY + 1;
 
 // How the world finds what a moving box touches. It is told of every object enrolled in the
 // world list, of every change of an object's position, box or collision mode, and of every
@@ -22,9 +26,11 @@ public:
     virtual void update(Object* object) = 0;
     virtual void clear() = 0;
 
-    // Appends to `found`, in list order, every object of the list other than `mover` that is not
-    // INTANGIBLE and whose box at its position overlaps `area` (rectsOverlap), while `found` has room.
-    virtual void find(const Object* mover, const Rect& area, ObjectArray& found) = 0;
+    // Writes to `found`, which has room for CONTACT_ROOM, in list order, every object of the list
+    // other than `mover` that is not INTANGIBLE and whose box at its position overlaps `area`
+    // (rectsOverlap); returns how many. A plain array rather than an ObjectArray, so that the
+    // search keeps its count in a register.
+    virtual int find(const Object* mover, const Rect& area, Object** found) = 0;
 
 protected:
     // The rule every search gives the answer of. The other's box is placed as rectAtPosition

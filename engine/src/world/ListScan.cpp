@@ -4,10 +4,12 @@ namespace mv {
 
 ListScan::ListScan(const ObjectArray& objects) : m_objects(objects) {}
 
-void ListScan::find(const Object* mover, const Rect& area, ObjectArray& found) {
-    for (int i = 0; i < m_objects.getCount() && !found.isFull(); ++i)
-        if (touches(mover, area, m_objects[i]))
-            found.append(m_objects[i]);
+int ListScan::find(const Object* mover, const Rect& area, Object** found) {
+    int count = 0;
+    for (Object* object : m_objects)
+        if (touches(mover, area, object))
+            found[count++] = object;
+    return count;
 }
 
 } // namespace mv

@@ -3,6 +3,8 @@
 
 #include "world/CollisionSearch.h"
 
+#include <morvane/world/ObjectArray.h>
+
 namespace mv {
 
 // The plain collision search: every object of the list, tested in order. The reference the
@@ -18,7 +20,7 @@ public:
     void update(Object*) override {}
     void clear() override {}
 
-    void find(const Object* mover, const Rect& area, ObjectArray& found) override;
+    int find(const Object* mover, const Rect& area, Object** found) override;
 
 private:
     const ObjectArray& m_objects;

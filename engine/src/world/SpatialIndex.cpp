@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace mv {
 
@@ -23,6 +28,29 @@ int floorToInt(float value) {
     return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
 }
 
+// Four floats, and the outcome of comparing two such: all bits set where true.
+typedef float Lanes __attribute__((vector_size(16)));
+typedef int LaneMask __attribute__((vector_size(16)));
+
+Lanes lanesOf(const float (&values)[4]) {
+    Lanes lanes;
+    std::memcpy(&lanes, values, sizeof lanes);
+    return lanes;
+}
+
+Lanes sameInEvery(float value) { return Lanes{value, value, value, value}; }
+
+// Bit k set where lane k is true.
+unsigned bitsOf(LaneMask mask) {
+#if defined(__SSE__)
+    __m128 asFloats;
+    std::memcpy(&asFloats, &mask, sizeof asFloats);
+    return static_cast<unsigned>(_mm_movemask_ps(asFloats));
+#else
+    return (mask[0] & 1u) | (mask[1] & 2u) | (mask[2] & 4u) | (mask[3] & 8u);
+#endif
+}
+
 } // namespace
 
 SpatialIndex::SpatialIndex(const ObjectArray& objects)
@@ -32,6 +60,7 @@ SpatialIndex::SpatialIndex(const ObjectArray& objects)
       m_freeSlots(OBJECT_CAPACITY),
       m_freeSlotCount(0),
       m_listed(LIST_CAPACITY),
+      m_quads(LIST_CAPACITY / QUAD),
       m_listedEnd(0),
       m_listedGaps(0),
       m_chunks(BUCKET_COUNT + 1 + SPARE_CHUNKS),
@@ -160,7 +189,7 @@ void SpatialIndex::refresh(Slot& slot) {
     const Box box = asKept(boxOf(rectAtPosition(object, object->getPosition())));
     // A box whose corner is not a number touches nothing, and neither does an INTANGIBLE object.
     const bool findable = object->getCollisionMode() != INTANGIBLE && !std::isnan(box.left) && !std::isnan(box.top);
-    m_listed[static_cast<std::size_t>(slot.listed)].box = findable ? box : NOWHERE_BOX;
+    setListedBox(slot.listed, findable ? box : NOWHERE_BOX);
 
     Squares squares{};
     const Placing placing = !findable ? Placing::NOWHERE
@@ -186,6 +215,21 @@ void SpatialIndex::setListed(Slot& slot, int listed) {
         entryAt(slot.entries[i]).listed = listed;
 }
 
+void SpatialIndex::setListedBox(int listed, const Box& box) {
+    Quad& quad = m_quads[static_cast<std::size_t>(listed / QUAD)];
+    const int lane = listed % QUAD;
+    quad.left[lane] = box.left;
+    quad.top[lane] = box.top;
+    quad.right[lane] = box.right;
+    quad.bottom[lane] = box.bottom;
+}
+
+SpatialIndex::Box SpatialIndex::listedBox(int listed) const {
+    const Quad& quad = m_quads[static_cast<std::size_t>(listed / QUAD)];
+    const int lane = listed % QUAD;
+    return Box{quad.left[lane], quad.top[lane], quad.right[lane], quad.bottom[lane]};
+}
+
 void SpatialIndex::compactList() {
     int kept = 0;
     for (int i = 0; i < m_listedEnd; ++i) {
@@ -193,9 +237,12 @@ void SpatialIndex::compactList() {
         if (!listed.object)
             continue;
         m_listed[static_cast<std::size_t>(kept)] = listed;
+        setListedBox(kept, listedBox(i));
         setListed(m_slots[static_cast<std::size_t>(listed.slot)], kept);
         ++kept;
     }
+    for (int i = kept; i < m_listedEnd; ++i)
+        setListedBox(i, NOWHERE_BOX);
     m_listedEnd = kept;
     m_listedGaps = 0;
 }
@@ -217,7 +264,7 @@ void SpatialIndex::insert(Object* object) {
     slot.listed = m_listedEnd;
     slot.placing = Placing::NOWHERE;
     slot.entryCount = 0;
-    m_listed[static_cast<std::size_t>(m_listedEnd++)] = Listed{NOWHERE_BOX, object, slotNumber};
+    m_listed[static_cast<std::size_t>(m_listedEnd++)] = Listed{object, slotNumber};
     refresh(slot);
 }
 
@@ -229,7 +276,8 @@ void SpatialIndex::remove(Object* object) {
     m_slotOf.erase(object);
     Slot& slot = m_slots[static_cast<std::size_t>(slotNumber)];
     unplace(slot);
-    m_listed[static_cast<std::size_t>(slot.listed)] = Listed{NOWHERE_BOX, nullptr, NONE};
+    m_listed[static_cast<std::size_t>(slot.listed)] = Listed{nullptr, NONE};
+    setListedBox(slot.listed, NOWHERE_BOX);
     m_freeSlots[static_cast<std::size_t>(m_freeSlotCount++)] = slotNumber;
     // Gaps cost every scan of the list; closed once they come to a quarter of it.
     const int listed = OBJECT_CAPACITY - m_freeSlotCount;
@@ -249,6 +297,8 @@ void SpatialIndex::clear() {
     m_freeSlotCount = OBJECT_CAPACITY;
     m_listedEnd = 0;
     m_listedGaps = 0;
+    for (int i = 0; i < LIST_CAPACITY; ++i)
+        setListedBox(i, NOWHERE_BOX);
     const int chunks = static_cast<int>(m_chunks.size());
     for (int i = 0; i < chunks; ++i) {
         m_chunks[static_cast<std::size_t>(i)].count = 0;
@@ -263,15 +313,40 @@ bool SpatialIndex::worthScanning(int entries) const {
     return entries > OBJECT_CAPACITY || 100 * entries > SCAN_SHARE_PERCENT * m_listedEnd;
 }
 
-void SpatialIndex::scanList(const Object* mover, const Box& area, ObjectArray& found) const {
-    for (int i = 0; i < m_listedEnd; ++i) {
-        const Listed& listed = m_listed[static_cast<std::size_t>(i)];
-        if (overlaps(area, listed.box) & (listed.object != mover))
-            found.append(listed.object);
+int SpatialIndex::scanList(const Object* mover, const Box& area, Object** found) const {
+    // The rule of `overlaps`, four boxes at a time.
+    const Lanes left = sameInEvery(area.left);
+    const Lanes top = sameInEvery(area.top);
+    const Lanes right = sameInEvery(area.right);
+    const Lanes bottom = sameInEvery(area.bottom);
+    // The mover is passed over by its place, not by comparing every object with it.
+    const int* moverSlot = m_slotOf.find(mover);
+    const int moverPlace = moverSlot ? m_slots[static_cast<std::size_t>(*moverSlot)].listed : NONE;
+    const int quads = (m_listedEnd + QUAD - 1) / QUAD;
+    int count = 0;
+    for (int q = 0; q < quads; ++q) {
+        const Quad& quad = m_quads[static_cast<std::size_t>(q)];
+        unsigned hits = bitsOf((lanesOf(quad.left) <= right) & (left <= lanesOf(quad.right))
+                               & (lanesOf(quad.top) <= bottom) & (top <= lanesOf(quad.bottom)));
+        if (moverPlace >= 0 && moverPlace / QUAD == q)
+            hits &= ~(1u << moverPlace % QUAD);
+        // Every object is written and only a match counted: in a crowd a branch on each would
+        // cost more than the tests. Written out four times, as the compiler does not unroll it.
+        const Listed* listed = &m_listed[static_cast<std::size_t>(q * QUAD)];
+        const auto take = [&](int lane) {
+            found[count] = listed[lane].object;
+            count += static_cast<int>((hits >> lane) & 1u);
+        };
+        take(0);
+        take(1);
+        take(2);
+        take(3);
     }
+    return count;
 }
 
-void SpatialIndex::appendInListOrder(const Object* mover, int* contacts, int count, ObjectArray& found) {
+int SpatialIndex::putInListOrder(const Object* mover, int* contacts, int count, Object** found) {
+    int written = 0;
     if (count <= SORTED_CONTACTS) {
         for (int i = 1; i < count; ++i) {
             const int place = contacts[i];
@@ -283,9 +358,9 @@ void SpatialIndex::appendInListOrder(const Object* mover, int* contacts, int cou
         for (int i = 0; i < count; ++i) {
             Object* object = m_listed[static_cast<std::size_t>(contacts[i])].object;
             if ((i == 0 || contacts[i] != contacts[i - 1]) && object != mover)
-                found.append(object);
+                found[written++] = object;
         }
-        return;
+        return written;
     }
     int first = LIST_CAPACITY / MARK_BITS;
     int last = 0;
@@ -301,24 +376,21 @@ void SpatialIndex::appendInListOrder(const Object* mover, int* contacts, int cou
         for (; marks; marks &= marks - 1) {
             Object* object = m_listed[static_cast<std::size_t>(word * MARK_BITS + __builtin_ctzll(marks))].object;
             if (object != mover)
-                found.append(object);
+                found[written++] = object;
         }
     }
+    return written;
 }
 
-void SpatialIndex::find(const Object* mover, const Rect& area, ObjectArray& found) {
+int SpatialIndex::find(const Object* mover, const Rect& area, Object** found) {
     const Box box = boxOf(area);
     // A box of negative size or not a number is rare enough to be left to the rule in full, over
     // the objects themselves.
-    if (m_overflowed || !isUpright(box)) {
-        m_scan.find(mover, area, found);
-        return;
-    }
+    if (m_overflowed || !isUpright(box))
+        return m_scan.find(mover, area, found);
     Squares squares{};
-    if (!squaresOf(box, squares)) {
-        scanList(mover, box, found);
-        return;
-    }
+    if (!squaresOf(box, squares))
+        return scanList(mover, box, found);
     // The buckets with entries, and how many entries they hold in all.
     int buckets[MAX_SQUARES + 1];
     int count = 0;
@@ -333,10 +405,8 @@ void SpatialIndex::find(const Object* mover, const Rect& area, ObjectArray& foun
         for (int column = squares.left; column <= squares.right; ++column)
             take(bucketOf(column, row));
     take(EVERYWHERE_BUCKET);
-    if (worthScanning(entries)) {
-        scanList(mover, box, found);
-        return;
-    }
+    if (worthScanning(entries))
+        return scanList(mover, box, found);
     // Every entry is tested where it lies and its place in the list written down; only a match
     // moves on.
     int* contacts = m_contacts.data();
@@ -358,7 +428,7 @@ void SpatialIndex::find(const Object* mover, const Rect& area, ObjectArray& foun
             inChunk = (left - 1) % CHUNK_SIZE + 1;
         }
     }
-    appendInListOrder(mover, contacts, contactCount, found);
+    return putInListOrder(mover, contacts, contactCount, found);
 }
 
 } // namespace mv

@@ -14,11 +14,12 @@ namespace mv {
 // Where the objects are, by squares of the world, so that a collision search looks only at the
 // objects near the box it asks about. Each square's bucket keeps its objects' boxes side by side,
 // so a search tests the candidates where they lie and puts only the few that touch in list order.
-// Beside the buckets it keeps every object's box in list order: a search whose buckets would hold
-// a large share of the objects, or whose box is not finite, lies too far out or covers too many
-// squares, reads that list instead, which costs less than a plain scan since it never touches
-// the objects. Objects whose own boxes are like that go in a bucket every search reads. All its
-// memory is taken at construction.
+// Beside the buckets it keeps every object's box in list order, four boxes edge by edge so that
+// one test of an edge serves four: a search whose buckets would hold a large share of the
+// objects, or whose box is not finite, lies too far out or covers too many squares, reads that
+// list instead, which costs less than a plain scan since it never touches the objects. Objects
+// whose own boxes are like that go in a bucket every search reads. All its memory is taken at
+// construction.
 class SpatialIndex : public CollisionSearch {
 public:
     // `objects` is the list the inserted objects belong to, read only by searches for a box of
@@ -31,7 +32,7 @@ public:
     void update(Object* object) override;
     void clear() override;
 
-    void find(const Object* mover, const Rect& area, ObjectArray& found) override;
+    int find(const Object* mover, const Rect& area, Object** found) override;
 
 private:
     // Squares are four cells a side; multiplying by the inverse of a power of two is exact.
@@ -84,12 +85,19 @@ private:
         Entry entries[CHUNK_SIZE];
     };
 
-    // An object's box in list order; a removed or INTANGIBLE object's is NOWHERE_BOX.
+    // An object in list order; its box is kept in m_quads.
     struct Listed {
-        Box box;
         Object* object;
         int slot;
     };
+
+    // The boxes of four places of the list in a row, by edge. A removed or INTANGIBLE object's
+    // box, and every box past the end of the list, is NOWHERE_BOX.
+    static constexpr int QUAD = 4;
+    struct Quad {
+        float left[QUAD], top[QUAD], right[QUAD], bottom[QUAD];
+    };
+    static_assert(LIST_CAPACITY % QUAD == 0, "the list ends on a whole Quad");
 
     struct Slot {
         Object* object;
@@ -128,12 +136,14 @@ private:
     void setListed(Slot& slot, int listed);
     // Closes the gaps removed objects left in the list.
     void compactList();
-    void scanList(const Object* mover, const Box& area, ObjectArray& found) const;
+    void setListedBox(int listed, const Box& box);
+    Box listedBox(int listed) const;
+    int scanList(const Object* mover, const Box& area, Object** found) const;
     // Whether a search reading this many bucket entries would cost as much as reading the list.
     bool worthScanning(int entries) const;
-    // Puts the contacts, places in the list, in order, each once and other than the mover,
-    // into `found`.
-    void appendInListOrder(const Object* mover, int* contacts, int count, ObjectArray& found);
+    // Writes the contacts, places in the list, to `found` in order, each once and other than the
+    // mover; returns how many.
+    int putInListOrder(const Object* mover, int* contacts, int count, Object** found);
 
     ListScan m_scan;
     ObjectTable<int> m_slotOf;
@@ -141,6 +151,7 @@ private:
     std::vector<int> m_freeSlots;
     int m_freeSlotCount;
     std::vector<Listed> m_listed;
+    std::vector<Quad> m_quads;
     int m_listedEnd;
     int m_listedGaps;
     std::vector<Chunk> m_chunks;

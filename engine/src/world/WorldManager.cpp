@@ -201,8 +201,11 @@ void WorldManager::drawWorld() {
 }
 
 ObjectArray WorldManager::findCollisions(const Object* object, Vec2 where) const {
+    Object* contacts[CONTACT_ROOM];
+    const int count = worldState().search->find(object, rectAtPosition(object, where), contacts);
     ObjectArray collisions;
-    worldState().search->find(object, rectAtPosition(object, where), collisions);
+    for (int i = 0; i < count; ++i)
+        collisions.append(contacts[i]);
     return collisions;
 }
 
@@ -212,14 +215,17 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
     const Rect oldBox = rectAtPosition(object, object->getPosition());
 
     if (object->getCollisionMode() != INTANGIBLE) {
-        const ObjectArray collisions = findCollisions(object, where);
+        // The contacts are taken down before any handler runs, since handlers may move, make and
+        // destroy objects; on the stack, so that a move made by a handler has a list of its own.
+        Object* contacts[CONTACT_ROOM];
+        const int count = state.search->find(object, rectAtPosition(object, where), contacts);
         const unsigned long destructions = state.destructions;
         bool refused = false;
         // One event serves every contact, its fields set afresh for each, so that a contact in a
         // crowd costs little more than its two handlers.
         EventCollision collision(object, nullptr, where);
-        for (int i = 0; i < collisions.getCount(); ++i) {
-            Object* other = collisions[i];
+        for (int i = 0; i < count; ++i) {
+            Object* other = contacts[i];
             // Destroyed by an earlier handler, against the rules: it can hear nothing more.
             if (!isStillLive(state, other, destructions))
                 continue;
