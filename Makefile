@@ -10,7 +10,7 @@ XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 # above the other: X draws nothing of a covered window, so neither may cover the other.
 BENCH_XVFB := xvfb-run -a -s "-screen 0 1920x2160x24"
 
-PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev libgl-dev
+PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev libxext-dev libgl-dev
 TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool
 # The sprite reader's fuzzer: clang's libFuzzer; `make test` installs it too, so CI fuzzes.
 FUZZ_PACKAGES := $(PLAY_PACKAGES) clang libclang-rt-dev

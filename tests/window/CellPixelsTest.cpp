@@ -9,6 +9,9 @@
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
 
+#include "backend/InputEvent.h"
+#include "backend/desktop/DesktopBackend.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,9 +21,9 @@
 
 namespace {
 
-// Every way a cell reaches the screen: the desktop back end's two, and one call per cell.
+// Every way a cell reaches the screen: the desktop back end's three, and one call per cell.
 using windowtest::Drawing;
-const Drawing EVERY_PATH[] = {Drawing::QUADS, Drawing::COMPOSED, Drawing::EACH_CELL};
+const Drawing EVERY_PATH[] = {Drawing::QUADS, Drawing::COMPOSED, Drawing::SHARED_IMAGE, Drawing::EACH_CELL};
 
 float centre(int pixel) { return static_cast<float>(pixel) + 0.5f; }
 
@@ -251,6 +254,35 @@ TEST_F(ScreenPixelsTest, PresentFrameShowsTheFrameThenStartsABlackOne) {
     display().presentFrame();
     EXPECT_TRUE(windowtest::waitUntil([&] { return windowtest::boundsOf(server.screenshot(window), windowtest::isLit).isEmpty(); }))
         << "the window was not cleared after the frame was shown";
+}
+
+TEST_F(ScreenPixelsTest, AFramePutFromSharedMemoryComesBackWhenTheWindowIsUncovered) {
+    // A window the server paints from a picture of ours, not from OpenGL's buffers, shows
+    // whatever covered it until we put the picture again.
+    mv::DesktopBackend& desktop = *mv::DesktopBackend::getOpen();
+    if (std::string(desktop.getRenderer()->getName()) != "shared image")
+        GTEST_SKIP() << "this window draws " << desktop.getRenderer()->getName();
+    windowtest::XServer server;
+    const windowtest::WindowId window = static_cast<windowtest::WindowId>(display().getWindow()->getSystemHandle());
+    ASSERT_TRUE(server.waitViewable(window));
+    for (int i = 0; i < 400; ++i)
+        display().drawChar(mv::Vec2(static_cast<float>((i * 37) % 160), static_cast<float>((i * 11) % 48)),
+                           static_cast<char>(33 + i % 94), 1 + i % 7);
+    const sf::Image drawn = windowtest::readBackBuffer();
+    display().presentFrame();
+    auto showsDrawn = [&] {
+        mv::InputEvent event;
+        while (desktop.pollEvent(event)) {
+        }
+        const sf::Image shown = server.screenshot(window);
+        return shown.getSize() == drawn.getSize() &&
+               std::equal(drawn.getPixelsPtr(), drawn.getPixelsPtr() + 4 * drawn.getSize().x * drawn.getSize().y,
+                          shown.getPixelsPtr());
+    };
+    ASSERT_TRUE(windowtest::waitUntil(showsDrawn)) << "the frame never reached the screen";
+
+    ASSERT_TRUE(server.coverAndUncover(window));
+    EXPECT_TRUE(windowtest::waitUntil(showsDrawn)) << "the uncovered window does not show the frame again";
 }
 
 } // namespace
