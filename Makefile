@@ -10,8 +10,9 @@ XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 # above the other: X draws nothing of a covered window, so neither may cover the other.
 BENCH_XVFB := xvfb-run -a -s "-screen 0 1920x2160x24"
 
-PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev libxext-dev libgl-dev
-TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool
+PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev libxext-dev libgl-dev libncurses-dev
+# tmux: the terminal back end's end-to-end tests play in a tmux pane.
+TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool tmux
 # The sprite reader's fuzzer: clang's libFuzzer; `make test` installs it too, so CI fuzzes.
 FUZZ_PACKAGES := $(PLAY_PACKAGES) clang libclang-rt-dev
 TEST_PACKAGES += clang libclang-rt-dev
@@ -32,7 +33,8 @@ define install_missing
 endef
 
 .PHONY: fuzz deps-fuzz fuzz-build fuzz-run fuzz-briefly
-.PHONY: play test build build-game game-without-gtest unit-tests window-tests e2e-tests consumer-tests bench screenshots sounds deps-play deps-test deps-bench clean
+.PHONY: play test build build-game game-without-gtest unit-tests window-tests e2e-tests consumer-tests bench bench-terminal screenshots sounds deps-play deps-test deps-bench clean
+.PHONY: sfml3 sfml3-tests deps-sfml3
 
 play: deps-play build-game
 	./$(BUILD_DIR)/game/sharktank
@@ -43,7 +45,7 @@ build-game:
 	    -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_EXAMPLES=OFF -DMORVANE_BUILD_BENCHMARKS=OFF $(GAME_CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target sharktank
 
-test: deps-test game-without-gtest unit-tests fuzz-briefly window-tests e2e-tests consumer-tests
+test: deps-test game-without-gtest unit-tests fuzz-briefly window-tests e2e-tests consumer-tests sfml3-tests
 
 # What `make play` builds on a machine without GoogleTest, from nothing: CMake is told the package
 # is not there. The default configuration (tests on) must configure too, with a warning.
@@ -88,11 +90,61 @@ e2e-tests: build
 consumer-tests: build
 	cd $(BUILD_DIR) && JOBS=$(JOBS) ctest -L consumer -j 3 --output-on-failure
 
+# The same window and end-to-end tests against SFML 3, built from its release source when the
+# tarball is there (Debian 12 packages only SFML 2.5). SFML is built once, with only the modules
+# the engine uses, and reused until the tarball changes; the project gets a build tree of its own
+# with SFML 3 first on CMAKE_PREFIX_PATH, so that it is found before the system's SFML 2.5. The
+# SFML libraries find each other in their own folder, whichever of them a program links directly.
+SFML3_TARBALL ?= ../shared/vendor/SFML-3.0.2.tar.gz
+SFML3_DIR ?= build-sfml3
+SFML3_PREFIX := $(abspath $(SFML3_DIR)/sfml/prefix)
+SFML3_BUILT := $(SFML3_DIR)/sfml/built
+SFML3_PROJECT_DIR := $(SFML3_DIR)/morvane
+SFML3_PACKAGES := cmake g++ make pkg-config libfreetype-dev libflac-dev libvorbis-dev libx11-dev \
+    libxrandr-dev libxcursor-dev libxi-dev libudev-dev libgl-dev
+
+ifneq ($(wildcard $(SFML3_TARBALL)),)
+sfml3: deps-sfml3 $(SFML3_BUILT)
+
+deps-sfml3:
+	$(call install_missing,$(SFML3_PACKAGES))
+
+$(SFML3_BUILT): $(SFML3_TARBALL) | deps-sfml3
+	rm -rf $(SFML3_DIR)/sfml
+	mkdir -p $(SFML3_DIR)/sfml/source
+	tar xzf $(SFML3_TARBALL) -C $(SFML3_DIR)/sfml/source --strip-components=1
+	cmake -S $(SFML3_DIR)/sfml/source -B $(SFML3_DIR)/sfml/build -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_INSTALL_PREFIX=$(SFML3_PREFIX) -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_INSTALL_RPATH='$$ORIGIN' \
+	    -DBUILD_SHARED_LIBS=ON -DSFML_USE_SYSTEM_DEPS=ON -DSFML_BUILD_NETWORK=OFF -DSFML_CONFIGURE_EXTRAS=OFF >/dev/null
+	cmake --build $(SFML3_DIR)/sfml/build -j $(JOBS)
+	cmake --install $(SFML3_DIR)/sfml/build >/dev/null
+	touch $@
+
+# The program must have been linked against SFML 3, not the system's 2.5, before its tests count.
+sfml3-tests: deps-test sfml3
+	cmake -S . -B $(SFML3_PROJECT_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_PREFIX_PATH=$(SFML3_PREFIX) \
+	    -DMORVANE_BUILD_TESTS=ON -DMORVANE_BUILD_EXAMPLES=ON -DMORVANE_BUILD_BENCHMARKS=OFF
+	cmake --build $(SFML3_PROJECT_DIR) -j $(JOBS)
+	@ldd $(SFML3_PROJECT_DIR)/game/sharktank | grep -q 'libsfml-graphics\.so\.3[.0-9]* => $(SFML3_PREFIX)/' || \
+	    { echo "sharktank is not linked against $(SFML3_PREFIX)/lib/libsfml-graphics.so.3"; exit 1; }
+	cd $(SFML3_PROJECT_DIR) && $(XVFB) ctest -L window --output-on-failure
+	cd $(SFML3_PROJECT_DIR) && ctest -L e2e --output-on-failure
+else
+sfml3 sfml3-tests:
+	@echo "No SFML 3 source at '$(SFML3_TARBALL)': the SFML 3 leg is skipped"
+endif
+
 bench: deps-bench build
 	$(BENCH_XVFB) ./$(BUILD_DIR)/bench/morvane_draw_bench
 	./$(BUILD_DIR)/bench/morvane_world_bench
 	$(XVFB) ./$(BUILD_DIR)/bench/morvane_allocation_bench
 	$(XVFB) ./$(BUILD_DIR)/bench/morvane_start_up_bench
+	$(MAKE) --no-print-directory bench-terminal
+
+# What `sharktank --terminal` sends through the terminal each second of play, the pointer sweeping.
+bench-terminal: deps-test build
+	START_KEYS=p SETTLE=4 END_LOG=GameOver SECONDS_MEASURED=30 \
+	    bench/terminal-bytes.sh ./$(BUILD_DIR)/game/sharktank --terminal --data-dir $(CURDIR)
 
 screenshots: deps-test build
 	cd $(BUILD_DIR) && MORVANE_SCREENSHOT_DIR=$(CURDIR)/docs ctest -R Screenshots --output-on-failure
@@ -138,4 +190,4 @@ fuzz-briefly:
 	else echo "clang++ not found: the sprite reader is not fuzzed"; fi
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(NO_GTEST_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(NO_GTEST_DIR) $(FUZZ_DIR) $(SFML3_DIR)

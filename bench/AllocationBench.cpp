@@ -10,8 +10,8 @@
 #include "WorldQuery.h"
 
 #include "Game.h"
-#include "Life.h"
-#include "Shark.h"
+#include "creatures/Shark.h"
+#include "screens/Life.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/app/GameManager.h>

@@ -19,6 +19,7 @@
 #include "backend/desktop/DesktopBackend.h"
 #include "backend/desktop/QuadVertices.h"
 #include "backend/desktop/ScreenColor.h"
+#include "backend/desktop/SfmlCompat.h"
 #include "display/DisplayState.h"
 
 #include <SFML/Graphics.hpp>
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -200,7 +202,7 @@ void benchmarkDrawing(int frames) {
 
     // The plain way, kept as the reference: a rectangle and a text object a cell.
     sf::Font font;
-    font.loadFromFile(mv::FONT_FILE);
+    mv::sfml::openFont(font, mv::FONT_FILE);
     const unsigned int size = display.getCharacterSize();
     EachCellDrawing eachCell(font, size, mv::cellWidth(), mv::cellHeight());
     int referenceCalls = 0;
@@ -220,33 +222,33 @@ void benchmarkDrawing(int frames) {
     const float height = mv::cellHeight();
     std::vector<sf::Glyph> glyphs(128);
     for (int code = 33; code < 127; ++code)
-        glyphs[static_cast<std::size_t>(code)] = font.getGlyph(static_cast<sf::Uint32>(code), size, true);
+        glyphs[static_cast<std::size_t>(code)] = font.getGlyph(static_cast<std::uint32_t>(code), size, true);
     std::vector<sf::Vertex> vertices;
     // The white texel the background quads sample when they share the glyph page's texture.
-    const sf::FloatRect whiteTexel(1, 1, 0, 0);
+    const mv::PixelRect whiteTexel(1, 1, 0, 0);
     enum class GlyphQuads { GLYPH_SIZED, CELL_SIZED };
     auto floorFrame = [&](const sf::Texture* texture, GlyphQuads glyphQuads) {
         vertices.clear();
         for (const Cell& cell : cells) {
             const float x = width * cell.position.getX();
             const float y = height * cell.position.getY();
-            const sf::FloatRect background(x - width / 10, y + height / 5, width, height);
+            const mv::PixelRect background(x - width / 10, y + height / 5, width, height);
             mv::appendQuadVertices(vertices, background, whiteTexel, sf::Color::Black);
             const sf::Glyph& glyph = glyphs[static_cast<unsigned char>(cell.character) & 127];
-            const sf::FloatRect& bounds = glyph.bounds;
-            const sf::FloatRect page(glyph.textureRect);
-            const sf::FloatRect glyphArea = glyphQuads == GlyphQuads::CELL_SIZED
-                ? sf::FloatRect(x, y, width, height)
-                : sf::FloatRect(x + bounds.left - 1, y + static_cast<float>(size) + bounds.top - 1, bounds.width + 2,
+            const mv::PixelRect bounds = mv::sfml::toPixelRect(glyph.bounds);
+            const mv::PixelRect page = mv::sfml::toPixelRect(glyph.textureRect);
+            const mv::PixelRect glyphArea = glyphQuads == GlyphQuads::CELL_SIZED
+                ? mv::PixelRect(x, y, width, height)
+                : mv::PixelRect(x + bounds.left - 1, y + static_cast<float>(size) + bounds.top - 1, bounds.width + 2,
                                 bounds.height + 2);
             mv::appendQuadVertices(vertices, glyphArea,
-                                   sf::FloatRect(page.left - 1, page.top - 1, page.width + 2, page.height + 2),
+                                   mv::PixelRect(page.left - 1, page.top - 1, page.width + 2, page.height + 2),
                                    mv::toScreenColor(cell.color));
         }
         sf::RenderStates states;
         states.texture = texture;
         window.clear(sf::Color::Black);
-        window.draw(vertices.data(), vertices.size(), sf::Triangles, states);
+        window.draw(vertices.data(), vertices.size(), sf::PrimitiveType::Triangles, states);
         window.display();
     };
     enum class Wait { NO, UNTIL_SHOWN };

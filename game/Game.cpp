@@ -1,7 +1,8 @@
 #include "Game.h"
 
-#include "GameStart.h"
-#include "Star.h"
+#include "creatures/Star.h"
+#include "screens/GameStart.h"
+#include "screens/Pause.h"
 
 #include <morvane/core/LogManager.h>
 #include <morvane/resources/ResourceManager.h>
@@ -81,6 +82,7 @@ int loadAssets(const std::string& directory) {
 int assetCount() { return static_cast<int>(sizeof MANIFEST / sizeof MANIFEST[0]); }
 
 void createOpeningScene() {
+    preparePausing();
     for (int i = 0; i < OPENING_STARS; ++i)
         new Star;
     new GameStart;

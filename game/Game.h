@@ -3,8 +3,10 @@
 
 #include <string>
 
-// The fish kinds from the smallest to the largest; the Grocer's odds are tied to this order.
-const std::string FISH_NAMES[3] = {"little-fish", "small-fish", "medium-fish"};
+// The fish kinds from the smallest to the largest, as indices into FISH_NAMES; the Grocer's odds
+// are tied to this order.
+enum FishKind { LITTLE_FISH = 0, SMALL_FISH = 1, MEDIUM_FISH = 2, FISH_KIND_COUNT = 3 };
+const std::string FISH_NAMES[FISH_KIND_COUNT] = {"little-fish", "small-fish", "medium-fish"};
 
 // The score counter's type and caption, and the tag of every score update.
 const std::string POINTS_STRING = "Points";
@@ -37,7 +39,7 @@ int loadAssets(const std::string& directory = std::string());
 // How many files the manifest lists.
 int assetCount();
 
-// Places the opening scene: the background stars and the title screen.
+// Places the opening scene, the background stars and the title screen, and readies the pause.
 void createOpeningScene();
 
 // Whether the type string names a shark of any size.

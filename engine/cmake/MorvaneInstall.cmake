@@ -13,7 +13,7 @@ endif()
 
 set(MORVANE_CMAKE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Morvane)
 
-install(TARGETS morvane EXPORT MorvaneTargets
+install(TARGETS morvane morvane_testing EXPORT MorvaneTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/morvane
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
@@ -46,6 +46,16 @@ install(FILES
 file(RELATIVE_PATH MORVANE_PC_TO_PREFIX
     /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" MORVANE_PC_TO_PREFIX "${MORVANE_PC_TO_PREFIX}")
+# The SFML major the engine was built against, bounded on both sides: pkg-config cannot choose
+# between two installed majors, but it can refuse the wrong one.
+math(EXPR MORVANE_SFML_NEXT_MAJOR "${MORVANE_SFML_VERSION_MAJOR} + 1")
+set(MORVANE_PC_SFML_REQUIRES "")
+foreach(module graphics window audio system)
+    list(APPEND MORVANE_PC_SFML_REQUIRES
+        "sfml-${module} >= ${MORVANE_SFML_MINIMUM}" "sfml-${module} < ${MORVANE_SFML_NEXT_MAJOR}")
+endforeach()
+list(JOIN MORVANE_PC_SFML_REQUIRES ", " MORVANE_PC_SFML_REQUIRES)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/morvane.pc.in ${CMAKE_CURRENT_BINARY_DIR}/morvane.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/morvane.pc
+configure_file(${CMAKE_CURRENT_LIST_DIR}/morvane-testing.pc.in ${CMAKE_CURRENT_BINARY_DIR}/morvane-testing.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/morvane.pc ${CMAKE_CURRENT_BINARY_DIR}/morvane-testing.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

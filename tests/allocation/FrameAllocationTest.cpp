@@ -6,8 +6,8 @@
 #include "WorldQuery.h"
 
 #include "Game.h"
-#include "Life.h"
-#include "Shark.h"
+#include "creatures/Shark.h"
+#include "screens/Life.h"
 
 #include "core/Names.h"
 

@@ -4,7 +4,11 @@
 set(MORVANE_CONSUMER_WORK ${CMAKE_CURRENT_BINARY_DIR}/consumer)
 set(MORVANE_CONSUMER_PREFIX ${MORVANE_CONSUMER_WORK}/prefix)
 set(MORVANE_CONSUMER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check-consumer.sh)
-set(MORVANE_CONSUMER_ENVIRONMENT "CXX=${CMAKE_CXX_COMPILER}" "LIBDIR=${CMAKE_INSTALL_LIBDIR}")
+# The pkg-config consumer finds the SFML the engine was built with where its package files are,
+# as one would for an SFML installed outside the system's folders.
+get_filename_component(MORVANE_CONSUMER_SFML_PKGCONFIG "${SFML_DIR}/../../pkgconfig" ABSOLUTE)
+set(MORVANE_CONSUMER_ENVIRONMENT "CXX=${CMAKE_CXX_COMPILER}" "LIBDIR=${CMAKE_INSTALL_LIBDIR}"
+    "SFML_PKG_CONFIG_PATH=${MORVANE_CONSUMER_SFML_PKGCONFIG}")
 
 add_test(NAME Consumer.install
     COMMAND ${MORVANE_CONSUMER_SCRIPT} install ${PROJECT_BINARY_DIR} ${MORVANE_CONSUMER_PREFIX})

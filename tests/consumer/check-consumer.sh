@@ -5,7 +5,8 @@
 #   check-consumer.sh pkg-config   WORK_DIR PREFIX VERSION     pkg-config --cflags --libs morvane from PREFIX
 #   check-consumer.sh subdirectory WORK_DIR REPOSITORY VERSION add_subdirectory(REPOSITORY <binary dir>)
 # The consumer programs run headless and must print the version they were built with.
-# CXX names the compiler, LIBDIR the library folder under the prefix (default lib).
+# CXX names the compiler, LIBDIR the library folder under the prefix (default lib),
+# SFML_PKG_CONFIG_PATH where SFML's pkg-config files are when pkg-config does not look there itself.
 set -euo pipefail
 
 way=$1
@@ -35,6 +36,7 @@ install)
     for file in "$libdir/libmorvane.a" include/morvane/Morvane.h include/morvane/Version.h \
         include/morvane/app/GameManager.h include/morvane/world/Object.h include/morvane/display/DisplayManager.h \
         include/morvane/resources/ResourceManager.h include/morvane/audio/Sound.h include/morvane/input/InputManager.h \
+        include/morvane/testing/HeadlessGame.h "$libdir/libmorvane_testing.a" "$libdir/pkgconfig/morvane-testing.pc" \
         "$libdir/cmake/Morvane/MorvaneConfig.cmake" "$libdir/cmake/Morvane/MorvaneConfigVersion.cmake" \
         "$libdir/cmake/Morvane/MorvaneTargets.cmake" "$libdir/pkgconfig/morvane.pc" \
         share/morvane/LICENSE share/morvane/mv-font.ttf share/morvane/mv-font-LICENSE.txt; do
@@ -58,22 +60,31 @@ package)
     cmake -S "$here" -B "$work/package" -DCMAKE_PREFIX_PATH="$where" -DCMAKE_CXX_COMPILER="$cxx"
     cmake --build "$work/package" -j "$jobs"
     run_consumer "$work/package/morvane_consumer"
+    run_consumer "$work/package/morvane_consumer_test"
     ;;
 pkg-config)
     rm -rf "$work/pkg-config"
     mkdir -p "$work/pkg-config"
-    export PKG_CONFIG_PATH="$where/$libdir/pkgconfig"
+    export PKG_CONFIG_PATH="$where/$libdir/pkgconfig${SFML_PKG_CONFIG_PATH:+:$SFML_PKG_CONFIG_PATH}"
     [ "$(pkg-config --modversion morvane)" = "$version" ] || { echo "morvane.pc has the wrong version" >&2; exit 1; }
-    # shellcheck disable=SC2046 # the flags are meant to split into words
+    [ -f "$(pkg-config --variable=fontfile morvane)" ] || { echo "morvane.pc's fontfile names no file" >&2; exit 1; }
+    # The program finds at run time the libraries it was linked against, wherever they live.
+    runpath=$(pkg-config --libs-only-L morvane | sed 's/-L/-Wl,-rpath,/g')
+    # shellcheck disable=SC2046,SC2086 # the flags are meant to split into words
     "$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror -o "$work/pkg-config/morvane_consumer" "$here/main.cpp" \
-        $(pkg-config --cflags --libs morvane)
+        $(pkg-config --cflags --libs morvane) $runpath
     run_consumer "$work/pkg-config/morvane_consumer"
+    # shellcheck disable=SC2046,SC2086
+    "$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror -o "$work/pkg-config/morvane_consumer_test" "$here/test.cpp" \
+        $(pkg-config --cflags --libs morvane-testing) $runpath
+    run_consumer "$work/pkg-config/morvane_consumer_test"
     ;;
 subdirectory)
     rm -rf "$work/subdirectory"
     cmake -S "$here" -B "$work/subdirectory" -DMORVANE_REPOSITORY="$where" -DCMAKE_CXX_COMPILER="$cxx"
-    cmake --build "$work/subdirectory" -j "$jobs" --target morvane_consumer
+    cmake --build "$work/subdirectory" -j "$jobs" --target morvane_consumer morvane_consumer_test
     run_consumer "$work/subdirectory/morvane_consumer"
+    run_consumer "$work/subdirectory/morvane_consumer_test"
     ;;
 *)
     echo "unknown way: $way" >&2

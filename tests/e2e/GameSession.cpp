@@ -1,5 +1,8 @@
 #include "GameSession.h"
 
+// SFML's headers before Xlib's, whose macros (None, Status, ...) clash with SFML's names.
+#include "backend/desktop/SfmlCompat.h"
+
 #include "XPixels.h"
 
 #include <X11/Xatom.h>
@@ -395,7 +398,8 @@ int countPixels(const sf::Image& image, sf::Color color, int left, int top, int 
     int count = 0;
     for (int y = std::max(top, 0); y < std::min(bottom, height); ++y)
         for (int x = std::max(left, 0); x < std::min(right, width); ++x)
-            count += image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) == color;
+            count += mv::sfml::getPixel(image, sf::Vector2u(static_cast<unsigned>(x), static_cast<unsigned>(y)))
+                     == color;
     return count;
 }
 
@@ -403,7 +407,7 @@ Box inkBox(const sf::Image& image, sf::Color color) {
     Box box{1 << 30, 1 << 30, -1, -1};
     for (unsigned y = 0; y < image.getSize().y; ++y)
         for (unsigned x = 0; x < image.getSize().x; ++x)
-            if (image.getPixel(x, y) == color) {
+            if (mv::sfml::getPixel(image, sf::Vector2u(x, y)) == color) {
                 box.left = std::min(box.left, static_cast<int>(x));
                 box.right = std::max(box.right, static_cast<int>(x));
                 box.top = std::min(box.top, static_cast<int>(y));

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <thread>
@@ -127,6 +128,43 @@ protected:
     void playUntilTheGameBegins() {
         ASSERT_TRUE(player->pressKey("p"));
         ASSERT_TRUE(waitForScreen(countersShown, seconds(20))) << "the game did not begin";
+    }
+
+    // The Paused banner on the row under the clam: its text starting at the column in white, and
+    // nothing else drawn along the row.
+    static bool bannerShown(const sf::Image& shot, int textColumn) {
+        for (int column = textColumn; column < textColumn + 6; ++column)
+            if (!cellHasInk(shot, column, 46, WHITE))
+                return false;
+        // The text's pixels are white, or grey at its smoothed edges: never a creature's colour.
+        const int top = static_cast<int>(std::ceil(46 * 22.5 + 4.5));
+        int coloured = 0;
+        for (const sf::Color color : {CYAN, RED, GREEN, YELLOW, sf::Color(0, 0, 255), sf::Color(255, 0, 255)})
+            coloured += countPixels(shot, color, 0, top, 1920, top + 22);
+        return coloured == 0;
+    }
+
+    static bool samePixels(const sf::Image& one, const sf::Image& other) {
+        return one.getPixelsPtr() && other.getPixelsPtr() && one.getSize() == other.getSize()
+               && std::equal(one.getPixelsPtr(), one.getPixelsPtr() + 4 * one.getSize().x * one.getSize().y,
+                             other.getPixelsPtr());
+    }
+
+    // With the game paused, its banner (text from the column) shows and the tank holds still;
+    // after `resume`, the tank moves again and the banner is gone.
+    void expectPausedUntil(int bannerColumn, const std::function<bool()>& resume) {
+        const auto pausedShown = [bannerColumn](const sf::Image& shot) { return bannerShown(shot, bannerColumn); };
+        ASSERT_TRUE(waitForScreen(pausedShown, seconds(10))) << "no Paused banner";
+        std::this_thread::sleep_for(milliseconds(300));
+        const sf::Image first = player->screenshot();
+        std::this_thread::sleep_for(milliseconds(1500));
+        const sf::Image later = player->screenshot();
+        EXPECT_TRUE(samePixels(first, later)) << "the tank moved while paused";
+        EXPECT_FALSE(game->hasExited());
+        ASSERT_TRUE(resume());
+        EXPECT_TRUE(waitForScreen([&](const sf::Image& shot) { return !pausedShown(shot) && !samePixels(shot, later); },
+                                  seconds(10)))
+            << "the game did not resume";
     }
 
     void saveShot(const std::string& name, const sf::Image& shot) {
@@ -320,8 +358,21 @@ TEST_F(PlayTest, Screenshots) {
         std::this_thread::sleep_for(milliseconds(100));
     }
     saveShot("play.png", player->screenshot());
-    ASSERT_TRUE(player->requestClose(player->windowsTitled("Morvane").at(0)));
-    EXPECT_EQ(game->waitForExit(seconds(10)), 0);
+
+    ASSERT_TRUE(player->pressKey("space"));
+    ASSERT_TRUE(waitForScreen([](const sf::Image& shot) { return bannerShown(shot, (160 - 38) / 2); }, seconds(10)));
+    saveShot("paused.png", lastShot);
+    ASSERT_TRUE(player->pressKey("space"));
+
+    // Parked in the middle, the small shark soon meets a fish too big for it.
+    ASSERT_TRUE(player->moveMouse(960, 540));
+    ASSERT_TRUE(waitForScreen([](const sf::Image& shot) { return countPixels(shot, RED, 300, 200, 1620, 880) > 3000; },
+                              seconds(300)))
+        << "the game did not end";
+    // The reason and the score under the picture.
+    std::this_thread::sleep_for(milliseconds(300));
+    saveShot("end.png", player->screenshot());
+    EXPECT_EQ(game->waitForExit(seconds(60)), 0);
 }
 
 namespace {
@@ -438,33 +489,25 @@ TEST(NoDisplayTest, TheProgramSaysItCouldNotOpenAWindowAndEnds) {
 TEST_F(PlayTest, LosingTheFocusPausesTheGameUntilItComesBack) {
     start();
     playUntilTheGameBegins();
-    // The shark out of the way of the middle row, where the pause is shown.
-    ASSERT_TRUE(player->moveMouse(300, 900));
+    ASSERT_TRUE(player->moveMouse(300, 500));
     const unsigned long gameWindow = player->windowsTitled("Morvane").at(0);
     const unsigned long other = player->openWindow();
     ASSERT_TRUE(player->focus(other));
-
-    const auto pausedShown = [](const sf::Image& shot) {
-        for (int column = 77; column <= 82; ++column)
-            if (!cellHasInk(shot, column, 24, WHITE))
-                return false;
-        return true;
-    };
-    ASSERT_TRUE(waitForScreen(pausedShown, seconds(10))) << "no Paused line";
-    std::this_thread::sleep_for(milliseconds(300));
-    const sf::Image first = player->screenshot();
-    std::this_thread::sleep_for(milliseconds(1500));
-    const sf::Image later = player->screenshot();
-    EXPECT_TRUE(first.getPixelsPtr() && later.getPixelsPtr()
-                && std::equal(first.getPixelsPtr(), first.getPixelsPtr() + 1920 * 1080 * 4, later.getPixelsPtr()))
-        << "the tank moved while paused";
-    EXPECT_FALSE(game->hasExited());
-
-    ASSERT_TRUE(player->focus(gameWindow));
-    // Fish swim again, and the line is gone.
-    EXPECT_TRUE(waitForScreen([&](const sf::Image& shot) {
-        return !pausedShown(shot) && !std::equal(shot.getPixelsPtr(), shot.getPixelsPtr() + 1920 * 1080 * 4, later.getPixelsPtr());
-    }, seconds(10))) << "the game did not resume";
+    // "Paused   Click the game's window to play on", centred under the clam.
+    expectPausedUntil((160 - 44) / 2, [&] { return player->focus(gameWindow); });
     ASSERT_TRUE(player->requestClose(gameWindow));
+    EXPECT_EQ(game->waitForExit(seconds(10)), 0);
+}
+
+TEST_F(PlayTest, SpacePausesThePlayAndSpaceResumesIt) {
+    start();
+    playUntilTheGameBegins();
+    ASSERT_TRUE(player->moveMouse(300, 500));
+    std::this_thread::sleep_for(milliseconds(500));
+    ASSERT_TRUE(player->pressKey("space"));
+    // "Paused   Space to play on, Esc to quit", centred under the clam.
+    expectPausedUntil((160 - 38) / 2, [&] { return player->pressKey("space"); });
+    EXPECT_EQ(game->logCount("Key Pressed SPACE"), 2);
+    ASSERT_TRUE(player->pressKey("Escape"));
     EXPECT_EQ(game->waitForExit(seconds(10)), 0);
 }

@@ -10,10 +10,11 @@
 #include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
 
-#include <SFML/Graphics/RenderWindow.hpp>
+#include "backend/desktop/SfmlCompat.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -40,6 +41,19 @@ struct ScreenCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const ScreenCase& c) { return out << c.geometry; }
+
+// Pixels of the box close to cyan. A picture scaled down smooths its characters' edges, the more
+// so when the frame was composed before scaling (as a crowded frame is on a software renderer),
+// so exact cyan alone undercounts what a player sees.
+int nearlyCyanPixels(const sf::Image& image, int left, int top, int right, int bottom) {
+    int count = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, static_cast<int>(image.getSize().y)); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, static_cast<int>(image.getSize().x)); ++x) {
+            const sf::Color pixel = mv::sfml::getPixel(image, sf::Vector2u(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+            count += pixel.r < 64 && pixel.g >= 192 && pixel.b >= 192;
+        }
+    return count;
+}
 
 class ScreenSizeTest : public testing::TestWithParam<ScreenCase> {
 protected:
@@ -101,7 +115,7 @@ protected:
 TEST_P(ScreenSizeTest, TheWholeTitleIsInAWindowThatFitsAndThePointerReachesEveryCell) {
     const ScreenCase& c = GetParam();
     const unsigned long window =
-        static_cast<unsigned long>(mv::DisplayManager::getInstance().getWindow()->getSystemHandle());
+        static_cast<unsigned long>(mv::sfml::nativeHandle(*mv::DisplayManager::getInstance().getWindow()));
     int x = -1, y = -1, width = 0, height = 0;
     ASSERT_TRUE(runFramesUntil([&] { return player->geometry(window, x, y, width, height) && width > 0 && x == c.windowLeft && y == c.windowTop; }));
     EXPECT_EQ(width, c.windowWidth);
@@ -115,7 +129,7 @@ TEST_P(ScreenSizeTest, TheWholeTitleIsInAWindowThatFitsAndThePointerReachesEvery
     sf::Image shot;
     ASSERT_TRUE(runFramesUntil([&] {
         shot = player->screenshot();
-        return countPixels(shot, CYAN, x, y, x + width, y + height) > pictureWidth * pictureHeight / 100;
+        return nearlyCyanPixels(shot, x, y, x + width, y + height) > pictureWidth * pictureHeight / 100;
     })) << "no title on the screen";
     const Box title = inkBox(shot, CYAN);
     EXPECT_GE(title.left, x + width / 20);

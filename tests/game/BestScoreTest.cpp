@@ -1,18 +1,23 @@
 #include "GameDriver.h"
 
-#include "BestScore.h"
+#include "program/BestScore.h"
 
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -212,4 +217,115 @@ TEST(BestScoreTest, WithoutADataFolderTheScoreIsKeptForThisRunOnly) {
     EXPECT_EQ(best.record(120), -1);
     EXPECT_EQ(best.getValue(), 120);
     EXPECT_EQ(logLinesStartingWith("BestScore::"), 1);
+}
+
+struct MeanwhileCase {
+    const char* name;
+    const char* atStart;    // null: no file
+    const char* meanwhile;  // what another game left there; null: the file was taken away
+    int points;
+    const char* fileAfter;
+    int valueAfter;
+};
+
+void PrintTo(const MeanwhileCase& c, std::ostream* out) { *out << c.name; }
+
+class BestScoreMeanwhileTest : public testing::TestWithParam<MeanwhileCase> {};
+
+TEST_P(BestScoreMeanwhileTest, TheFileIsReadAgainJustBeforeItIsReplacedAndTheHigherScoreStays) {
+    const MeanwhileCase& c = GetParam();
+    GameDriver driver;
+    if (c.atStart)
+        writeSaved(c.atStart);
+    BestScore best(PATH);
+    best.getValue();
+    // Another game, started and ended while this one was played.
+    if (c.meanwhile)
+        writeSaved(c.meanwhile);
+    else
+        fs::remove(PATH);
+    EXPECT_EQ(best.record(c.points), 0);
+    EXPECT_EQ(fileText(PATH), c.fileAfter);
+    EXPECT_EQ(best.getValue(), c.valueAfter);
+    EXPECT_EQ(folderEntries("data/sharktank"), std::vector<std::string>{"best-score"}) << "nothing left beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, BestScoreMeanwhileTest,
+    testing::Values(MeanwhileCase{"BetterAfterAFirstRun", nullptr, "700\n", 300, "700\n", 700},
+                    MeanwhileCase{"BetterThanBoth", "100\n", "600\n", 1000, "1000\n", 1000},
+                    MeanwhileCase{"BetterThanThisGame", "100\n", "5000\n", 1000, "5000\n", 5000},
+                    MeanwhileCase{"DamagedMeanwhile", "900\n", "garbage\n", 300, "300\n", 300},
+                    MeanwhileCase{"TakenAway", "900\n", nullptr, 300, "300\n", 300}),
+    [](const testing::TestParamInfo<MeanwhileCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Holds the lock that games take on the best score's folder, as a game saving its score does.
+class HeldFolderLock {
+public:
+    explicit HeldFolderLock(const std::string& folder)
+        : m_fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~HeldFolderLock() { release(); }
+    bool take() { return m_fd >= 0 && flock(m_fd, LOCK_EX | LOCK_NB) == 0; }
+    void release() {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+// Runs the game's record of the points in a process of its own, with the file as it was read at
+// that game's start; the exit status is record's result (0) or 1.
+pid_t recordInAnotherProcess(int points) {
+    BestScore best(PATH);
+    best.getValue();
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(best.record(points) == 0 ? 0 : 1);
+    return child;
+}
+
+bool hasExited(pid_t pid, int& status) { return waitpid(pid, &status, WNOHANG) == pid; }
+
+} // namespace
+
+TEST(BestScoreTest, AGameEndingWhileAnotherSavesWaitsForItAndKeepsTheHigherScore) {
+    GameDriver driver;
+    writeSaved("100\n");
+    HeldFolderLock other("data/sharktank");
+    ASSERT_TRUE(other.take());
+    const pid_t game = recordInAnotherProcess(1000);
+    ASSERT_GT(game, 0);
+
+    // While the other game holds the lock, this one neither reads nor writes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int status = 0;
+    EXPECT_FALSE(hasExited(game, status)) << "the game did not wait for the lock";
+    EXPECT_EQ(fileText(PATH), "100\n");
+    // The other game saves a better score and lets the lock go.
+    writeSaved("5000\n");
+    other.release();
+
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(fileText(PATH), "5000\n") << "the score saved meanwhile went down";
+}
+
+TEST(BestScoreTest, ALockNeverLetGoDelaysTheSaveButDoesNotStopIt) {
+    GameDriver driver;
+    writeSaved("100\n");
+    HeldFolderLock other("data/sharktank");
+    ASSERT_TRUE(other.take());
+    BestScore best(PATH);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(best.record(1000), 0);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(fileText(PATH), "1000\n");
+    EXPECT_GE(waited, std::chrono::milliseconds(1500));
+    EXPECT_LT(waited, std::chrono::seconds(10));
+    EXPECT_EQ(logLinesStartingWith("BestScore::record(): Cannot lock " + fs::path(PATH).parent_path().string()), 1);
 }

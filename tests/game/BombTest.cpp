@@ -1,7 +1,7 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Bomb.h"
+#include "creatures/Bomb.h"
 
 #include <gtest/gtest.h>
 

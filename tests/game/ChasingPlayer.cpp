@@ -1,10 +1,10 @@
 #include "ChasingPlayer.h"
 
-#include "Bomb.h"
 #include "Game.h"
-#include "Points.h"
-#include "Shark.h"
 #include "WorldQuery.h"
+#include "creatures/Bomb.h"
+#include "creatures/Shark.h"
+#include "screens/Points.h"
 
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/resources/Sprite.h>

@@ -1,8 +1,8 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Clam.h"
-#include "Pearl.h"
+#include "creatures/Clam.h"
+#include "creatures/Pearl.h"
 
 #include "TestFiles.h"
 

@@ -2,25 +2,29 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Bomb.h"
-#include "Diver.h"
 #include "Game.h"
-#include "Life.h"
-#include "Notice.h"
-#include "Pearl.h"
-#include "Points.h"
-#include "Shark.h"
+#include "creatures/Bomb.h"
+#include "creatures/Diver.h"
+#include "creatures/Fish.h"
+#include "creatures/Pearl.h"
+#include "creatures/Shark.h"
+#include "screens/Life.h"
+#include "screens/Notice.h"
+#include "screens/Points.h"
 
 #include "TestFiles.h"
 
 #include <morvane/audio/Sound.h>
 #include <morvane/core/Color.h>
+#include <morvane/world/ViewObject.h>
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/world/EventView.h>
 #include <morvane/world/WorldManager.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -116,7 +120,11 @@ struct NoticeCase {
     // What the notice announces, counted in the world.
     std::size_t (*arrivals)();
     std::size_t arrived;
+    // Whether the shark grows there, to the sound "boost".
+    bool grows;
 };
+
+std::size_t sharksOfType(const char* type) { return static_cast<std::size_t>(countOfType(type)); }
 
 void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.name; }
 
@@ -126,9 +134,7 @@ TEST_P(ScoreNoticeTest, ShowsForTwoSecondsFromTheStepItsThresholdIsReached) {
     const NoticeCase& c = GetParam();
     GameDriver driver;
     driver.loadFixtureAssets();
-    createOpeningScene();
-    driver.pressKey(mv::Keyboard::P);
-    ASSERT_TRUE(driver.runUntil([] { return firstOf<Shark>() != nullptr; }, 100));
+    ASSERT_TRUE(driver.startGame());
     Points* points = firstOf<Points>();
     points->setValue(c.threshold - 10);
     DrawnText screen;
@@ -138,16 +144,19 @@ TEST_P(ScoreNoticeTest, ShowsForTwoSecondsFromTheStepItsThresholdIsReached) {
     EXPECT_EQ(c.arrivals(), 0u);
 
     // The last ten points, as a little fish gives them.
+    const int boostsBefore = playCount("boost");
     const mv::EventView score(POINTS_STRING, LITTLE_FISH_POINTS);
     mv::WorldManager::getInstance().broadcastEvent(&score);
     screen.clear();
     driver.runFrame();
     EXPECT_NE(points->getNotice().find(c.words), std::string::npos) << points->getNotice();
+    EXPECT_EQ(points->getNotice().find(std::to_string(c.threshold) + " points: "), 1u) << points->getNotice();
     const std::string row = screen.row(4);
     EXPECT_NE(row.find(c.words), std::string::npos) << row;
     EXPECT_EQ(screen.colorOf(4, c.words[0]), c.color);
     // In the same step as what it announces.
     EXPECT_EQ(c.arrivals(), c.arrived);
+    EXPECT_EQ(playCount("boost"), boostsBefore + (c.grows ? 1 : 0));
 
     int shown = 1;
     while (shown < 5 * NOTICE_STEPS && points->getNotice() != "") {
@@ -163,8 +172,76 @@ TEST_P(ScoreNoticeTest, ShowsForTwoSecondsFromTheStepItsThresholdIsReached) {
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, ScoreNoticeTest,
-    testing::Values(NoticeCase{"Bombs", BOMBING_POINTS, "bombs are falling", mv::RED,
-                               [] { return objectsOf<Bomb>().size(); }, 5},
+    // The fixture's fish have the colours of the game's own: yellow, green and magenta.
+    testing::Values(NoticeCase{"Medium", MEDIUM_SHARK_POINTS, "you grew! Now the green fish are food too.", mv::GREEN,
+                               [] { return sharksOfType("medium-shark"); }, 1, true},
+                    NoticeCase{"Large", LARGE_SHARK_POINTS, "you grew again! Now every fish is food.", mv::MAGENTA,
+                               [] { return sharksOfType("large-shark"); }, 1, true},
+                    NoticeCase{"Bombs", BOMBING_POINTS, "bombs are falling", mv::RED,
+                               [] { return objectsOf<Bomb>().size(); }, 5, false},
                     NoticeCase{"Diver", DIVER_POINTS, "the diver swims in", mv::YELLOW,
-                               [] { return objectsOf<Diver>().size(); }, 1}),
+                               [] { return objectsOf<Diver>().size(); }, 1, false}),
     [](const testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
+
+TEST(ScoreNoticeTest, OfMilestonesPassedTogetherOnlyTheLastIsTold) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    auto* points = new Points;
+    new Shark;
+    new Life;
+    points->setValue(BOMBING_POINTS);
+    driver.runFrame();
+    EXPECT_NE(points->getNotice().find("bombs are falling"), std::string::npos) << points->getNotice();
+    // The growth the score skipped past comes without a notice of its own.
+    driver.runFrames(3);
+    EXPECT_EQ(countOfType("large-shark"), 1);
+    EXPECT_NE(points->getNotice().find("bombs are falling"), std::string::npos) << points->getNotice();
+    EXPECT_EQ(playCount("boost"), 1) << "one growth, small to large";
+}
+
+namespace {
+
+// Drops a bomb onto a cell and keeps it there, as if it were falling through the counters.
+void hangBombAt(mv::Vec2 position) {
+    auto* bomb = new Bomb;
+    bomb->setPosition(position);
+    bomb->setSpeed(0);
+}
+
+// The screen column of the first cell of a counter's text.
+int firstColumn(const mv::ViewObject* counter) {
+    const int half = static_cast<int>(counter->getDisplayText().size()) / 2;
+    return static_cast<int>(std::lround(counter->getPosition().getX() - static_cast<float>(half)));
+}
+
+} // namespace
+
+TEST(HudTest, CountersAndNoticesStayWholeUnderBombsAndFish) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    ASSERT_TRUE(driver.startGame());
+    Points* points = firstOf<Points>();
+    Life* life = firstOf<Life>();
+    points->setValue(1245);
+    driver.runFrame();
+    ASSERT_NE(points->getNotice(), "");
+    const std::string notice = points->getNotice();
+    // The bombs come later in the world's list than the counters, in the same front layer, and
+    // the fish lie under them all.
+    const int pointsColumn = firstColumn(points);
+    const int lifeColumn = firstColumn(life);
+    hangBombAt(mv::Vec2(static_cast<float>(pointsColumn + 1), 1));
+    hangBombAt(mv::Vec2(static_cast<float>(lifeColumn + 1), 1));
+    hangBombAt(mv::Vec2(80, 4));
+    (new Fish("medium-fish"))->setPosition(mv::Vec2(80, 4));
+
+    DrawnText screen;
+    driver.runFrame();
+    EXPECT_NE(screen.row(4).find(notice), std::string::npos) << screen.row(4);
+    // The counters come last in their layer, so they read whole over the bombs.
+    const std::string row = screen.row(1);
+    for (const mv::ViewObject* counter : {static_cast<const mv::ViewObject*>(points), static_cast<const mv::ViewObject*>(life)}) {
+        const std::string text = counter->getDisplayText();
+        EXPECT_EQ(row.substr(static_cast<std::size_t>(firstColumn(counter)), text.size()), text) << row;
+    }
+}

@@ -1,11 +1,11 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Bomb.h"
-#include "Diver.h"
-#include "Fish.h"
-#include "Pearl.h"
-#include "Starfish.h"
+#include "creatures/Bomb.h"
+#include "creatures/Diver.h"
+#include "creatures/Fish.h"
+#include "creatures/Pearl.h"
+#include "creatures/Starfish.h"
 
 #include "TestFiles.h"
 

@@ -1,8 +1,8 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Diver.h"
-#include "GameOver.h"
+#include "creatures/Diver.h"
+#include "screens/GameOver.h"
 
 #include "TestFiles.h"
 

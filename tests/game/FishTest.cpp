@@ -1,9 +1,9 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Fish.h"
 #include "Game.h"
-#include "Grocer.h"
+#include "creatures/Fish.h"
+#include "creatures/Grocer.h"
 
 #include "TestFiles.h"
 

@@ -1,10 +1,14 @@
 #include "GameDriver.h"
 
+#include "WorldQuery.h"
+
 #include "Game.h"
 #include "TestFiles.h"
+#include "creatures/Shark.h"
 
 #include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/input/InputManager.h>
 #include <morvane/world/EventKeyboard.h>
 #include <morvane/world/EventMouse.h>
 #include <morvane/world/WorldManager.h>
@@ -22,19 +26,21 @@ struct FixtureSprite {
     int width;
     int height;
     int slowdown;
+    // The fish and the end pictures in the colours of the game's own, which its text follows.
+    const char* color = "white";
 };
 
 const FixtureSprite FIXTURE_SPRITES[] = {
     {"gamestart-shark-spr.txt", fixture::TITLE_FRAMES, 20, 5, 1},
     {"gamestart-sharkjaw-spr.txt", fixture::JAW_FRAMES, 20, 5, fixture::JAW_SLOWDOWN},
-    {"gameover-spr.txt", fixture::GAMEOVER_FRAMES, 30, 5, 1},
-    {"shark-won-spr.txt", fixture::SHARK_WON_FRAMES, 30, 5, 1},
-    {"little-fish-right-spr.txt", 2, fixture::LITTLE_FISH_WIDTH, 1, 4},
-    {"little-fish-left-spr.txt", 2, fixture::LITTLE_FISH_WIDTH, 1, 4},
-    {"small-fish-right-spr.txt", 2, fixture::SMALL_FISH_WIDTH, 2, 4},
-    {"small-fish-left-spr.txt", 2, fixture::SMALL_FISH_WIDTH, 2, 4},
-    {"medium-fish-right-spr.txt", 2, fixture::MEDIUM_FISH_WIDTH, 3, 4},
-    {"medium-fish-left-spr.txt", 2, fixture::MEDIUM_FISH_WIDTH, 3, 4},
+    {"gameover-spr.txt", fixture::GAMEOVER_FRAMES, 30, 5, 1, "red"},
+    {"shark-won-spr.txt", fixture::SHARK_WON_FRAMES, 30, 5, 1, "green"},
+    {"little-fish-right-spr.txt", 2, fixture::LITTLE_FISH_WIDTH, 1, 4, "yellow"},
+    {"little-fish-left-spr.txt", 2, fixture::LITTLE_FISH_WIDTH, 1, 4, "yellow"},
+    {"small-fish-right-spr.txt", 2, fixture::SMALL_FISH_WIDTH, 2, 4, "green"},
+    {"small-fish-left-spr.txt", 2, fixture::SMALL_FISH_WIDTH, 2, 4, "green"},
+    {"medium-fish-right-spr.txt", 2, fixture::MEDIUM_FISH_WIDTH, 3, 4, "magenta"},
+    {"medium-fish-left-spr.txt", 2, fixture::MEDIUM_FISH_WIDTH, 3, 4, "magenta"},
     {"small-shark-right-spr.txt", 1, fixture::SMALL_SHARK_WIDTH, fixture::SMALL_SHARK_HEIGHT, 1},
     {"small-shark-left-spr.txt", 1, fixture::SMALL_SHARK_WIDTH, fixture::SMALL_SHARK_HEIGHT, 1},
     {"medium-shark-right-spr.txt", 1, fixture::MEDIUM_SHARK_WIDTH, fixture::MEDIUM_SHARK_HEIGHT, 1},
@@ -58,18 +64,20 @@ void writeFixtureSprite(const FixtureSprite& sprite) {
     const std::vector<std::string> lines(static_cast<std::size_t>(sprite.frames * sprite.height),
                                          std::string(static_cast<std::size_t>(sprite.width), '#'));
     testfiles::writeFile(std::string("sprites-simple/") + sprite.file,
-                         testfiles::spriteText(sprite.frames, sprite.width, sprite.height, sprite.slowdown, "white",
+                         testfiles::spriteText(sprite.frames, sprite.width, sprite.height, sprite.slowdown, sprite.color,
                                                lines));
 }
 
 } // namespace
 
-GameDriver::GameDriver() : m_player(nullptr), m_frame(0) {
-    // The best score goes to the test's own folder, never to the user's.
+GameDriver::GameDriver() : m_game(), m_player(nullptr), m_frame(0) {
+    // The best score goes where the tests look for it, in the test's own folder.
     setenv("XDG_DATA_HOME", (std::filesystem::current_path() / "data").c_str(), 1);
-    mv::GameManager::getInstance().startUp();
-    mv::LogManager::getInstance().setAutoFlush(true);
 }
+
+mv::HeadlessGame& GameDriver::game() { return m_game; }
+
+void GameDriver::hearInput() { mv::InputManager::getInstance().pollInput(); }
 
 void GameDriver::loadFixtureAssets() {
     writeFixtureAssets();
@@ -103,32 +111,39 @@ void GameDriver::writeBestScoreFile(const std::string& text) {
 std::string GameDriver::bestScorePath() { return "data/sharktank/best-score"; }
 
 void GameDriver::pressKey(mv::Keyboard::Key key) {
-    mv::EventKeyboard event;
-    event.setKey(key);
-    event.setAction(mv::KEY_PRESSED);
-    mv::WorldManager::getInstance().broadcastEvent(&event);
+    m_game.pressKey(key);
+    hearInput();
 }
 
 void GameDriver::releaseKey(mv::Keyboard::Key key) {
-    mv::EventKeyboard event;
-    event.setKey(key);
-    event.setAction(mv::KEY_RELEASED);
-    mv::WorldManager::getInstance().broadcastEvent(&event);
+    m_game.releaseKey(key);
+    hearInput();
 }
 
 void GameDriver::moveMouse(mv::Vec2 position) {
-    mv::EventMouse event;
-    event.setAction(mv::MOVED);
-    event.setPosition(position);
-    mv::WorldManager::getInstance().broadcastEvent(&event);
+    m_game.moveMouse(position);
+    hearInput();
 }
 
 void GameDriver::clickMouse(mv::Vec2 position) {
-    mv::EventMouse event;
-    event.setAction(mv::CLICKED);
-    event.setButton(mv::LEFT);
-    event.setPosition(position);
-    mv::WorldManager::getInstance().broadcastEvent(&event);
+    m_game.pressMouse(position);
+    hearInput();
+}
+
+void GameDriver::loseFocus() {
+    m_game.loseFocus();
+    hearInput();
+}
+
+void GameDriver::gainFocus() {
+    m_game.gainFocus();
+    hearInput();
+}
+
+bool GameDriver::startGame() {
+    createOpeningScene();
+    pressKey(mv::Keyboard::P);
+    return runUntil([] { return firstOf<Shark>() != nullptr; }, 100);
 }
 
 void GameDriver::setPlayer(Player* player) { m_player = player; }

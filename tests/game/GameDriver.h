@@ -1,8 +1,9 @@
 #ifndef SHARKGAME_TESTS_GAMEDRIVER_H
 #define SHARKGAME_TESTS_GAMEDRIVER_H
 
-#include <morvane/core/Vec2.h>
 #include <morvane/core/Keyboard.h>
+#include <morvane/core/Vec2.h>
+#include <morvane/testing/HeadlessGame.h>
 
 #include <functional>
 #include <string>
@@ -43,9 +44,9 @@ public:
     virtual void play(GameDriver& driver) = 0;
 };
 
-// Plays the game inside the test process: starts the engine without a window, runs frames back to
-// back without sleeping, and delivers keys and mouse movements between frames the way the input
-// manager would deliver them.
+// Plays the game inside the test process on the engine's testing kit: the engine without a window
+// in a folder of the test's own, frames back to back without sleeping, and keys and the mouse
+// through the input manager, heard at once, as a window's events are between frames.
 class GameDriver {
 public:
     GameDriver();
@@ -63,10 +64,16 @@ public:
     // The best score file's path, relative to the working directory.
     static std::string bestScorePath();
 
+    // Through the input manager, which decides what a paused game hears.
     void pressKey(mv::Keyboard::Key key);
     void releaseKey(mv::Keyboard::Key key);
     void moveMouse(mv::Vec2 position);
     void clickMouse(mv::Vec2 position);
+    void loseFocus();
+    void gainFocus();
+
+    // The title screen, then P, as a player starts a game; false when the shark never came.
+    bool startGame();
 
     // Asked for its moves before every frame; null plays nothing.
     void setPlayer(Player* player);
@@ -82,7 +89,13 @@ public:
     int getFrame() const;
     bool hasQuit() const;
 
+    mv::HeadlessGame& game();
+
 private:
+    // The input given, heard now rather than with the next frame.
+    void hearInput();
+
+    mv::HeadlessGame m_game;
     Player* m_player;
     int m_frame;
 };

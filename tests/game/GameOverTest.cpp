@@ -2,11 +2,16 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Bomb.h"
-#include "Fish.h"
-#include "GameOver.h"
-#include "Points.h"
-#include "Starfish.h"
+#include "Game.h"
+#include "creatures/Bomb.h"
+#include "creatures/Clam.h"
+#include "creatures/Diver.h"
+#include "creatures/Fish.h"
+#include "creatures/Shark.h"
+#include "creatures/Starfish.h"
+#include "screens/GameOver.h"
+#include "screens/Life.h"
+#include "screens/Points.h"
 
 #include "TestFiles.h"
 
@@ -18,13 +23,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct EndScreenCase {
     const char* name;
-    bool won;
+    GameEnd end;
     bool pictures;
     const char* sprite;
     int steps;
@@ -39,7 +47,7 @@ TEST_P(EndScreenTest, StaysFifteenStepsPerFrameOfItsPictureThenEndsTheProgram) {
     GameDriver driver;
     if (c.pictures)
         driver.loadFixtureAssets();
-    auto* screen = new GameOver(c.won);
+    auto* screen = new GameOver(c.end);
     EXPECT_EQ(screen->getType(), "GameOver");
     EXPECT_EQ(spriteLabel(screen), c.sprite);
     EXPECT_FLOAT_EQ(screen->getPosition().getX(), 80);
@@ -59,29 +67,37 @@ TEST_P(EndScreenTest, StaysFifteenStepsPerFrameOfItsPictureThenEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EndScreenTest,
-    testing::Values(EndScreenCase{"Lost", false, true, "gameover", 15 * fixture::GAMEOVER_FRAMES},
-                    EndScreenCase{"Won", true, true, "shark-won", 15 * fixture::SHARK_WON_FRAMES},
+    testing::Values(EndScreenCase{"OutOfLives", OUT_OF_LIVES, true, "gameover", 15 * fixture::GAMEOVER_FRAMES},
+                    EndScreenCase{"DiverEscaped", DIVER_ESCAPED, true, "gameover", 15 * fixture::GAMEOVER_FRAMES},
+                    EndScreenCase{"Won", DIVER_CAUGHT, true, "shark-won", 15 * fixture::SHARK_WON_FRAMES},
                     // Without a picture there is nothing to show: the first step ends it.
-                    EndScreenCase{"LostWithoutPicture", false, false, "", 1}),
+                    EndScreenCase{"LostWithoutPicture", OUT_OF_LIVES, false, "", 1}),
     [](const testing::TestParamInfo<EndScreenCase>& info) { return std::string(info.param.name); });
 
-TEST(EndScreenTest, ShowsItsPictureAndNoText) {
+TEST(EndScreenTest, ShowsItsPictureAndTheReasonUnderItButNoHudText) {
     GameDriver driver;
     driver.loadFixtureAssets();
-    std::vector<mv::DrawnCell> cells;
-    mv::DisplayManager::getInstance().setCellRecorder(&cells);
-    new GameOver(true);
+    DrawnText drawn;
+    auto* screen = new GameOver(DIVER_CAUGHT);
     driver.runFrame();
-    mv::DisplayManager::getInstance().setCellRecorder(nullptr);
     // The fixture picture: 30 by 5 cells of '#', centred on the middle of the screen.
-    ASSERT_EQ(cells.size(), 150u);
-    for (const mv::DrawnCell& cell : cells) {
-        EXPECT_EQ(cell.character, '#');
+    int pictureCells = 0;
+    for (const mv::DrawnCell& cell : drawn.cells()) {
+        if (cell.character != '#')
+            continue;
+        ++pictureCells;
         EXPECT_GE(cell.position.getX(), 65);
         EXPECT_LE(cell.position.getX(), 94);
         EXPECT_GE(cell.position.getY(), 22);
         EXPECT_LE(cell.position.getY(), 26);
     }
+    EXPECT_EQ(pictureCells, 150);
+    // One row left free under it, then the reason; no score counter, so no score line.
+    EXPECT_EQ(screen->getReasonRow(), 28);
+    const std::string reason = "You caught the diver!";
+    EXPECT_EQ(drawn.cells().size(), 150 + reason.size());
+    EXPECT_NE(drawn.row(28).find(reason), std::string::npos) << drawn.row(28);
+    EXPECT_EQ(drawn.row(29), std::string(160, '.'));
 }
 
 TEST(EndScreenTest, ClearsTheTankOfFishAndBombsWhileShown) {
@@ -92,7 +108,7 @@ TEST(EndScreenTest, ClearsTheTankOfFishAndBombsWhileShown) {
     fish->setPosition(mv::Vec2(30, 30));
     const int firstBomb = (new Bomb)->getId();
     new Starfish;
-    new GameOver(false);
+    new GameOver(OUT_OF_LIVES);
 
     // Marked while the end screen is drawn, still drawn in that frame, gone in the next update.
     driver.runFrame();
@@ -114,7 +130,7 @@ TEST(EndScreenTest, ClearsTheTankOfFishAndBombsWhileShown) {
 
 struct EndScoreCase {
     const char* name;
-    bool won;
+    GameEnd end;
     const char* savedScore;  // null: no file yet
     const char* line;
     const char* fileAfter;
@@ -132,21 +148,22 @@ TEST_P(EndScreenScoreTest, ShowsThePointsAndTheBestScoreAndKeepsABetterOne) {
         GameDriver::writeBestScoreFile(c.savedScore);
     new Points;
     firstOf<Points>()->setValue(250);
-    auto* screen = new GameOver(c.won);
+    auto* screen = new GameOver(c.end);
     EXPECT_EQ(screen->getScoreLine(), c.line);
     EXPECT_EQ(testfiles::readLines(GameDriver::bestScorePath()), std::vector<std::string>{c.fileAfter});
 
     DrawnText drawn;
     driver.runFrame();
-    // Under the picture, centred.
-    const std::string row = drawn.row(43);
+    // Under the reason, centred.
+    const int scoreRow = screen->getReasonRow() + 1;
+    const std::string row = drawn.row(scoreRow);
     const std::size_t at = row.find(c.line);
     ASSERT_NE(at, std::string::npos) << row;
     EXPECT_NEAR(static_cast<double>(at + std::string(c.line).size() / 2), 80, 1);
-    EXPECT_EQ(drawn.colorOf(43, 'Y'), mv::YELLOW);
+    EXPECT_EQ(drawn.colorOf(scoreRow, 'Y'), mv::YELLOW);
 
     // A second end screen in the same game keeps the same best score.
-    auto* second = new GameOver(false);
+    auto* second = new GameOver(OUT_OF_LIVES);
     EXPECT_EQ(testfiles::readLines(GameDriver::bestScorePath()), std::vector<std::string>{c.fileAfter});
     EXPECT_NE(second->getScoreLine().find("You scored 250 points."), std::string::npos);
 }
@@ -155,8 +172,130 @@ const char* const NEW_BEST = "You scored 250 points.   Best score: 250, a new be
 
 INSTANTIATE_TEST_SUITE_P(
     Scores, EndScreenScoreTest,
-    testing::Values(EndScoreCase{"FirstGame", false, nullptr, NEW_BEST, "250"},
-                    EndScoreCase{"BetterThanBefore", true, "200\n", NEW_BEST, "250"},
-                    EndScoreCase{"NotAsGood", false, "1000\n", "You scored 250 points.   Best score: 1000", "1000"},
-                    EndScoreCase{"AfterADamagedFile", false, "lots\n", NEW_BEST, "250"}),
+    testing::Values(EndScoreCase{"FirstGame", OUT_OF_LIVES, nullptr, NEW_BEST, "250"},
+                    EndScoreCase{"BetterThanBefore", DIVER_CAUGHT, "200\n", NEW_BEST, "250"},
+                    EndScoreCase{"NotAsGood", DIVER_ESCAPED, "1000\n", "You scored 250 points.   Best score: 1000",
+                                 "1000"},
+                    EndScoreCase{"AfterADamagedFile", OUT_OF_LIVES, "lots\n", NEW_BEST, "250"}),
     [](const testing::TestParamInfo<EndScoreCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The rows a drawn object's box covers on the screen, first and last.
+std::pair<int, int> rowsOf(const mv::Object* object) {
+    const float top = object->getPosition().getY() + object->getBounds().getTopLeft().getY();
+    return {static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(top + object->getBounds().getHeight())) - 1};
+}
+
+bool onRows(int row, std::pair<int, int> rows) { return row >= rows.first && row <= rows.second; }
+
+// A game in progress, as the title screen begins it but without the creatures that come by.
+struct EndingScene {
+    GameDriver driver;
+    Points* points;
+    Shark* shark;
+    Life* life;
+
+    EndingScene() {
+        driver.loadFixtureAssets();
+        points = new Points;
+        new Clam;
+        shark = new Shark;
+        life = new Life;
+    }
+};
+
+void loseTheLastLife(EndingScene& scene) {
+    auto* bomb = new Bomb;
+    bomb->setPosition(scene.shark->getPosition() + mv::Vec2(0, -4));
+}
+
+void letTheDiverGo(EndingScene& scene) {
+    // Lives enough for whatever he swims into on his way.
+    scene.life->setValue(1000);
+    new Diver;
+}
+
+void catchTheDiver(EndingScene& scene) {
+    scene.points->setValue(LARGE_SHARK_POINTS);
+    scene.driver.runFrame();
+    ASSERT_EQ(scene.shark->getType(), "large-shark");
+    auto* diver = new Diver;
+    scene.shark->setPosition(diver->getPosition() + mv::Vec2(-4, 0));
+}
+
+} // namespace
+
+struct EndingCase {
+    const char* name;
+    void (*end)(EndingScene&);
+    GameEnd expected;
+    const char* reason;
+    int color;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
+class EndingTest : public testing::TestWithParam<EndingCase> {};
+
+TEST_P(EndingTest, TheEndScreenSaysWhyTheGameEndedClearOfThePicturesAndTheClam) {
+    const EndingCase& c = GetParam();
+    EndingScene scene;
+    scene.points->setValue(120);
+    ASSERT_NO_FATAL_FAILURE(c.end(scene));
+    ASSERT_TRUE(scene.driver.runUntil([] { return !objectsOf<GameOver>().empty(); }, 1000));
+    ASSERT_EQ(objectsOf<GameOver>().size(), 1u);
+    GameOver* screen = firstOf<GameOver>();
+    EXPECT_EQ(screen->getEnd(), c.expected);
+    EXPECT_EQ(screen->getReasonLine(), c.reason);
+
+    DrawnText drawn;
+    scene.driver.runFrame();
+    const int row = screen->getReasonRow();
+    const std::string line = drawn.row(row);
+    const std::size_t at = line.find(c.reason);
+    ASSERT_NE(at, std::string::npos) << line;
+    EXPECT_NEAR(static_cast<double>(at + std::string(c.reason).size() / 2), 80, 1);
+    EXPECT_EQ(drawn.colorOf(row, c.reason[0]), c.color) << "in the colour of the picture";
+    EXPECT_NE(drawn.row(row + 1).find(screen->getScoreLine()), std::string::npos);
+    for (const int textRow : {row, row + 1}) {
+        EXPECT_FALSE(onRows(textRow, rowsOf(screen))) << "row " << textRow << " is on the picture";
+        EXPECT_FALSE(onRows(textRow, rowsOf(firstOf<Clam>()))) << "row " << textRow << " is on the clam";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EndingTest,
+    testing::Values(EndingCase{"OutOfLives", loseTheLastLife, OUT_OF_LIVES, "Out of lives", mv::RED},
+                    EndingCase{"DiverEscaped", letTheDiverGo, DIVER_ESCAPED, "The diver got away", mv::RED},
+                    EndingCase{"DiverCaught", catchTheDiver, DIVER_CAUGHT, "You caught the diver!", mv::GREEN}),
+    [](const testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+TEST(EndScreenTest, WithTheGamesOwnPicturesTheLinesLieBetweenThePictureAndTheClam) {
+    if (!std::filesystem::exists(testfiles::sourcePath("sprites-simple/gameover-spr.txt")))
+        GTEST_SKIP() << "the game's pictures are not there yet";
+    GameDriver driver;
+    driver.loadRealAssets();
+    new Points;
+    auto* clam = new Clam;
+    for (const GameEnd end : {OUT_OF_LIVES, DIVER_CAUGHT}) {
+        auto* screen = new GameOver(end);
+        const int row = screen->getReasonRow();
+        EXPECT_GT(row, rowsOf(screen).second) << "under the picture";
+        EXPECT_LT(row + 1, rowsOf(clam).first) << "over the clam";
+        mv::WorldManager::getInstance().queueDeletion(screen);
+        driver.runFrame();
+    }
+}
+
+TEST(EndScreenTest, OfTwoEndScreensOnlyTheFirstSaysWhy) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    new Points;
+    auto* first = new GameOver(DIVER_ESCAPED);
+    new GameOver(OUT_OF_LIVES);
+    DrawnText drawn;
+    driver.runFrame();
+    EXPECT_NE(drawn.row(first->getReasonRow()).find("The diver got away"), std::string::npos);
+    EXPECT_FALSE(drawn.shows("Out of lives"));
+}

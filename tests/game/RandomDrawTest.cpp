@@ -1,13 +1,13 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Bomb.h"
-#include "Diver.h"
-#include "Fish.h"
 #include "Game.h"
-#include "Grocer.h"
-#include "Star.h"
-#include "Starfish.h"
+#include "creatures/Bomb.h"
+#include "creatures/Diver.h"
+#include "creatures/Fish.h"
+#include "creatures/Grocer.h"
+#include "creatures/Star.h"
+#include "creatures/Starfish.h"
 
 #include <morvane/world/EventStep.h>
 

@@ -2,11 +2,11 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Bomb.h"
 #include "Game.h"
-#include "GameOver.h"
-#include "Points.h"
-#include "Shark.h"
+#include "creatures/Bomb.h"
+#include "creatures/Shark.h"
+#include "screens/GameOver.h"
+#include "screens/Points.h"
 
 #include "TestFiles.h"
 

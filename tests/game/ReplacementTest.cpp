@@ -1,11 +1,11 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Bomb.h"
-#include "Life.h"
-#include "Points.h"
-#include "Shark.h"
-#include "Starfish.h"
+#include "creatures/Bomb.h"
+#include "creatures/Shark.h"
+#include "creatures/Starfish.h"
+#include "screens/Life.h"
+#include "screens/Points.h"
 
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/WorldManager.h>

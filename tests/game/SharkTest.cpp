@@ -1,13 +1,13 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Bomb.h"
-#include "Diver.h"
 #include "Game.h"
-#include "GameOver.h"
-#include "Life.h"
-#include "Points.h"
-#include "Shark.h"
+#include "creatures/Bomb.h"
+#include "creatures/Diver.h"
+#include "creatures/Shark.h"
+#include "screens/GameOver.h"
+#include "screens/Life.h"
+#include "screens/Points.h"
 
 #include "TestFiles.h"
 
@@ -194,10 +194,15 @@ TEST(SharkTest, GrowsOnTheStepAfterTheScoreAndShowsItsNewSizeAtOnce) {
     scene.driver.runFrame();
     EXPECT_EQ(scene.shark->getType(), "small-shark");
 
+    EXPECT_EQ(playCount("boost"), 0);
+
     scene.points->setValue(MEDIUM_SHARK_POINTS);
     EXPECT_EQ(scene.shark->getType(), "small-shark");
     scene.driver.runFrame();
     EXPECT_EQ(scene.shark->getType(), "medium-shark");
+    EXPECT_EQ(playCount("boost"), 1) << "growing is heard";
+    scene.driver.runFrames(3);
+    EXPECT_EQ(playCount("boost"), 1) << "once, not on every step at that size";
     // The picture keeps the facing of the last movement, to the left here.
     EXPECT_EQ(spriteLabel(scene.shark), "medium-shark-left");
     EXPECT_FLOAT_EQ(scene.shark->getBounds().getWidth(), fixture::MEDIUM_SHARK_WIDTH);
@@ -209,6 +214,7 @@ TEST(SharkTest, GrowsOnTheStepAfterTheScoreAndShowsItsNewSizeAtOnce) {
     EXPECT_EQ(scene.shark->getType(), "large-shark");
     EXPECT_EQ(spriteLabel(scene.shark), "large-shark-right");
     EXPECT_FLOAT_EQ(scene.shark->getBounds().getWidth(), fixture::LARGE_SHARK_WIDTH);
+    EXPECT_EQ(playCount("boost"), 2);
 }
 
 TEST(SharkTest, SetsOffFiveBombsAndCallsOneDiverOnce) {

@@ -1,8 +1,8 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "Star.h"
-#include "Starfish.h"
+#include "creatures/Star.h"
+#include "creatures/Starfish.h"
 
 #include <morvane/core/Color.h>
 #include <morvane/display/DisplayManager.h>

@@ -1,7 +1,7 @@
 // Where the program finds its files, how many of them it lost, and what it tells the player.
-#include "DataDirectory.h"
 #include "Game.h"
-#include "StartupReport.h"
+#include "program/DataDirectory.h"
+#include "program/StartupReport.h"
 
 #include "TestFiles.h"
 
@@ -88,6 +88,15 @@ TEST(StartupReportTest, OneLineForWhatWasLostAndNoneWhenNothingWas) {
               "sharktank: could not open a window: DISPLAY is not set, so there is no X display to open it on; see morvane.log");
     EXPECT_EQ(noWindowMessage(""), noWindowMessage(nullptr));
     EXPECT_EQ(noWindowMessage(":7"), "sharktank: could not open a window: no X display answers at DISPLAY=:7; see morvane.log");
+}
+
+TEST(StartupReportTest, NamesBothSizesOfATerminalTooSmall) {
+    EXPECT_EQ(noTerminalMessage(80, 24, 160, 48),
+              "sharktank: the terminal is 80 x 24 characters; it must be at least 160 x 48");
+    EXPECT_EQ(noTerminalMessage(200, 47, 160, 48),
+              "sharktank: the terminal is 200 x 47 characters; it must be at least 160 x 48");
+    EXPECT_EQ(noTerminalMessage(0, 0, 160, 48), "sharktank: --terminal needs a terminal on standard input and output");
+    EXPECT_EQ(noTerminalMessage(160, 48, 160, 48), "sharktank: could not draw in the terminal; see morvane.log");
 }
 
 TEST(StartupReportTest, LoadingCountsTheFilesThatFailed) {

@@ -3,14 +3,15 @@
 #include "WorldQuery.h"
 
 #include "Game.h"
-#include "GameStart.h"
-#include "Life.h"
-#include "Points.h"
-#include "Shark.h"
+#include "creatures/Shark.h"
+#include "screens/GameStart.h"
+#include "screens/Life.h"
+#include "screens/Points.h"
 
 #include "TestFiles.h"
 
 #include <morvane/audio/Music.h>
+#include <morvane/app/GameManager.h>
 #include <morvane/core/Color.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/display/DrawnCell.h>
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -199,12 +201,22 @@ TEST_P(TitleScreenTextTest, TellsWhatToDoAndTheBestScoreUnderThePicture) {
     DrawnText screen;
     driver.runFrame();
 
-    const std::string rules = screen.row(43) + screen.row(44);
-    for (const char* words : {"Steer the shark with the mouse", "Eat fish no bigger than you", "starfish", "pearls",
-                              "Avoid the bombs", "catch him"})
-        EXPECT_NE(rules.find(words), std::string::npos) << words;
-    EXPECT_EQ(screen.colorOf(43, 'S'), mv::WHITE);
+    // The fish by the colours they are drawn in, the scores from the game's constants.
+    const std::string points = " points";
+    const std::vector<std::pair<int, std::string>> lines = {
+        {42, "Steer the shark with the mouse. A small shark eats only the yellow fish; bigger fish hurt it."},
+        {43, "At " + std::to_string(MEDIUM_SHARK_POINTS) + points + " you grow and the green fish are food too; at "
+                 + std::to_string(LARGE_SHARK_POINTS) + points + " you grow again and every fish is."},
+        {44, "Starfish (@) give points and pearls give lives. Bombs fall from " + std::to_string(BOMBING_POINTS)
+                 + points + "; at " + std::to_string(DIVER_POINTS) + points
+                 + " the diver swims in: catch him to win!"},
+    };
+    for (const auto& line : lines) {
+        EXPECT_NE(screen.row(line.first).find(line.second), std::string::npos) << screen.row(line.first);
+        EXPECT_EQ(screen.colorOf(line.first, line.second[0]), mv::WHITE);
+    }
     EXPECT_NE(screen.row(46).find(c.bestLine), std::string::npos) << screen.row(46);
+    EXPECT_NE(screen.row(46).find("Space pauses"), std::string::npos);
     EXPECT_NE(screen.row(46).find("Esc quits"), std::string::npos);
     EXPECT_EQ(screen.colorOf(46, 'B'), mv::YELLOW);
 
@@ -214,6 +226,15 @@ TEST_P(TitleScreenTextTest, TellsWhatToDoAndTheBestScoreUnderThePicture) {
     driver.runFrame();
     EXPECT_TRUE(screen.shows("Steer the shark with the mouse"));
     EXPECT_TRUE(screen.shows(c.bestLine));
+}
+
+TEST(TitleScreenTest, WithoutTheFishPicturesTheRulesNameTheFishByTheirSize) {
+    GameDriver driver;
+    new GameStart;
+    DrawnText screen;
+    driver.runFrame();
+    EXPECT_TRUE(screen.shows("A small shark eats only the little fish;"));
+    EXPECT_TRUE(screen.shows("you grow and the small fish are food too"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,8 +253,10 @@ TEST(TitleScreenTest, ReleasesAndOtherKeysDoNothing) {
     driver.releaseKey(mv::Keyboard::ESCAPE);
     driver.pressKey(mv::Keyboard::SPACE);
     driver.clickMouse(mv::Vec2(80, 24));
+    driver.pressKey(mv::Keyboard::SPACE);
     driver.runFrames(20);
     EXPECT_FALSE(driver.hasQuit());
+    EXPECT_FALSE(mv::GameManager::getInstance().isPaused()) << "Space pauses a game, not the title";
     EXPECT_EQ(worldTypes(), sixteenStarsThen({"GameStart"}));
     EXPECT_EQ(spriteLabel(firstOf<GameStart>()), "gamestart");
 }

@@ -2,15 +2,15 @@
 #include "GameDriver.h"
 #include "WorldQuery.h"
 
-#include "BestScore.h"
-#include "Bomb.h"
-#include "Diver.h"
-#include "Fish.h"
 #include "Game.h"
-#include "GameOver.h"
-#include "Life.h"
-#include "Points.h"
-#include "Shark.h"
+#include "creatures/Bomb.h"
+#include "creatures/Diver.h"
+#include "creatures/Fish.h"
+#include "creatures/Shark.h"
+#include "program/BestScore.h"
+#include "screens/GameOver.h"
+#include "screens/Life.h"
+#include "screens/Points.h"
 
 #include "TestFiles.h"
 
@@ -59,18 +59,12 @@ struct GameHistory {
     }
 };
 
-void startGame(GameDriver& driver) {
-    createOpeningScene();
-    driver.pressKey(mv::Keyboard::P);
-    ASSERT_TRUE(driver.runUntil([] { return firstOf<Shark>() != nullptr; }, 100));
-}
-
 } // namespace
 
 TEST(WholeGameTest, AChasingPlayerGrowsSurvivesTheBombsAndCatchesTheDiver) {
     GameDriver driver;
     driver.loadFixtureAssets();
-    ASSERT_NO_FATAL_FAILURE(startGame(driver));
+    ASSERT_TRUE(driver.startGame());
     ChasingPlayer player;
     driver.setPlayer(&player);
     GameHistory history;
@@ -123,7 +117,7 @@ TEST(WholeGameTest, AChasingPlayerGrowsSurvivesTheBombsAndCatchesTheDiver) {
 TEST(WholeGameTest, EscapeQuitsFromPlayAndKeepsTheScore) {
     GameDriver driver;
     driver.loadFixtureAssets();
-    ASSERT_NO_FATAL_FAILURE(startGame(driver));
+    ASSERT_TRUE(driver.startGame());
     firstOf<Points>()->setValue(420);
     driver.runFrames(3);
     driver.releaseKey(mv::Keyboard::ESCAPE);
@@ -140,7 +134,7 @@ TEST(WholeGameTest, EscapeQuitsFromPlayAndKeepsTheScore) {
 TEST(WholeGameTest, EscapeQuitsFromTheEndScreen) {
     GameDriver driver;
     driver.loadFixtureAssets();
-    ASSERT_NO_FATAL_FAILURE(startGame(driver));
+    ASSERT_TRUE(driver.startGame());
     mv::WorldManager::getInstance().queueDeletion(firstOf<Shark>());
     driver.runFrames(2);
     ASSERT_EQ(objectsOf<GameOver>().size(), 1u);
@@ -152,7 +146,7 @@ TEST(WholeGameTest, EscapeQuitsFromTheEndScreen) {
 TEST(WholeGameTest, ASmallSharkParkedInTheWayOfASmallFishLoses) {
     GameDriver driver;
     driver.loadFixtureAssets();
-    ASSERT_NO_FATAL_FAILURE(startGame(driver));
+    ASSERT_TRUE(driver.startGame());
 
     // Keep out of trouble until a small fish is well inside the tank.
     ChasingPlayer player;

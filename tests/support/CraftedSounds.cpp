@@ -65,7 +65,7 @@ void putSilentFlacFrame(Bytes& out, int number) {
 
 } // namespace
 
-void writeWav(const std::string& path, std::uint32_t claimedDataBytes, std::uint32_t dataBytes) {
+void writeWav(const std::string& path, std::uint32_t claimedDataBytes, std::uint32_t dataBytes, unsigned int channels) {
     const unsigned int rate = 22050;
     Bytes out;
     putText(out, "RIFF");
@@ -73,10 +73,10 @@ void writeWav(const std::string& path, std::uint32_t claimedDataBytes, std::uint
     putText(out, "WAVEfmt ");
     putLittle(out, 16, 4);
     putLittle(out, 1, 2);  // PCM
-    putLittle(out, 1, 2);  // mono
+    putLittle(out, channels, 2);
     putLittle(out, rate, 4);
-    putLittle(out, rate * 2, 4);
-    putLittle(out, 2, 2);
+    putLittle(out, rate * 2 * channels, 4);
+    putLittle(out, 2 * channels, 2);
     putLittle(out, 16, 2);
     putText(out, "data");
     putLittle(out, claimedDataBytes, 4);

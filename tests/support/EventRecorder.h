@@ -5,6 +5,7 @@
 #include <morvane/world/EventKeyboard.h>
 #include <morvane/world/EventMouse.h>
 #include <morvane/world/Object.h>
+
 #include "TestFiles.h"
 
 #include <string>
@@ -21,6 +22,7 @@ struct SeenEvent {
     int button = -2;
     float x = 0;
     float y = 0;
+    float wheelDelta = 0;
     std::size_t logLinesAtDelivery = 0;
 };
 
@@ -41,12 +43,12 @@ public:
             const auto* keyboard = static_cast<const mv::EventKeyboard*>(event);
             seen.key = keyboard->getKey();
             seen.keyAction = keyboard->getAction();
-        } else if (seen.type == mv::MOUSE_EVENT_TYPE) {
-            const auto* mouse = static_cast<const mv::EventMouse*>(event);
+        } else if (const auto* mouse = mv::eventAs<mv::EventMouse>(event)) {
             seen.mouseAction = mouse->getAction();
             seen.button = mouse->getButton();
             seen.x = mouse->getPosition().getX();
             seen.y = mouse->getPosition().getY();
+            seen.wheelDelta = mouse->getWheelDelta();
         }
         events.push_back(seen);
         return 1;

@@ -1,19 +1,24 @@
+// SFML's headers before Xlib's, whose macros (None, Status, ...) clash with SFML's names.
+#include "backend/desktop/SfmlCompat.h"
+
 #include "XPixels.h"
 
 #include <X11/Xutil.h>
+
+#include <cstdint>
 
 namespace xpixels {
 
 namespace {
 
-sf::Uint8 channel(unsigned long pixel, unsigned long mask) {
+std::uint8_t channel(unsigned long pixel, unsigned long mask) {
     if (!mask)
         return 0;
     while (!(mask & 1)) {
         mask >>= 1;
         pixel >>= 1;
     }
-    return static_cast<sf::Uint8>((pixel & mask) * 255 / mask);
+    return static_cast<std::uint8_t>((pixel & mask) * 255 / mask);
 }
 
 } // namespace
@@ -25,12 +30,13 @@ sf::Image capture(Display* display, Drawable drawable, unsigned int width, unsig
     XImage* pixels = XGetImage(display, drawable, 0, 0, width, height, AllPlanes, ZPixmap);
     if (!pixels)
         return image;
-    image.create(width, height);
+    mv::sfml::resize(image, sf::Vector2u(width, height));
     for (unsigned int y = 0; y < height; ++y)
         for (unsigned int x = 0; x < width; ++x) {
             const unsigned long pixel = XGetPixel(pixels, static_cast<int>(x), static_cast<int>(y));
-            image.setPixel(x, y, sf::Color(channel(pixel, pixels->red_mask), channel(pixel, pixels->green_mask),
-                                           channel(pixel, pixels->blue_mask)));
+            mv::sfml::setPixel(image, sf::Vector2u(x, y),
+                               sf::Color(channel(pixel, pixels->red_mask), channel(pixel, pixels->green_mask),
+                                         channel(pixel, pixels->blue_mask)));
         }
     XDestroyImage(pixels);
     return image;

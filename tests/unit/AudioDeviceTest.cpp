@@ -1,11 +1,9 @@
 #include "CraftedSounds.h"
 #include "TestFiles.h"
 #include "backend/audio/AudioFiles.h"
-#include "backend/audio/AudioProbe.h"
-#include "backend/audio/SfmlAudioDevice.h"
+#include "backend/audio/OpenAlAudioDevice.h"
 #include "backend/audio/SilentAudioDevice.h"
 
-#include <SFML/Config.hpp>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,16 +26,16 @@ using craftedsounds::FLAC_BLOCK_SAMPLES;
 struct DeviceKind {
     const char* name;
     std::unique_ptr<mv::AudioDevice> (*make)();
-    // Whether it plays only where an output opens: SFML 3 has no silent driver of its own.
-    bool needsOutput;
 };
 
 void PrintTo(const DeviceKind& c, std::ostream* out) { *out << c.name; }
 
-std::unique_ptr<mv::AudioDevice> makeSfmlDevice() {
+std::unique_ptr<mv::AudioDevice> makeOpenAlDevice() {
     // OpenAL Soft's silent driver mixes in real time, as a sound card would, on any machine.
     setenv("ALSOFT_DRIVERS", "null", 1);
-    return std::unique_ptr<mv::AudioDevice>(new mv::SfmlAudioDevice());
+    std::unique_ptr<mv::OpenAlAudioDevice> device(new mv::OpenAlAudioDevice());
+    EXPECT_TRUE(device->isOpen());
+    return device;
 }
 
 std::unique_ptr<mv::AudioDevice> makeSilentDevice() {
@@ -45,10 +43,8 @@ std::unique_ptr<mv::AudioDevice> makeSilentDevice() {
         new mv::SilentAudioDevice(mv::SilentFileChecks{mv::soundFileDecodes, mv::musicFileSeconds}, nullptr));
 }
 
-const DeviceKind SFML_DEVICE{"Sfml", makeSfmlDevice, SFML_VERSION_MAJOR >= 3};
-const DeviceKind SILENT_DEVICE{"Silent", makeSilentDevice, false};
-
-bool outputMissingFor(const DeviceKind& kind) { return kind.needsOutput && mv::probeAudioOutput() != nullptr; }
+const DeviceKind OPENAL_DEVICE{"OpenAl", makeOpenAlDevice};
+const DeviceKind SILENT_DEVICE{"Silent", makeSilentDevice};
 
 // A read that blocks or spins ends the test process instead of the test run.
 class DeviceFixture {
@@ -63,8 +59,6 @@ protected:
 class AudioDeviceTest : public testing::TestWithParam<DeviceKind>, protected DeviceFixture {
 protected:
     void SetUp() override {
-        if (outputMissingFor(GetParam()))
-            GTEST_SKIP() << "no audio output here";
         armAlarm();
         testfiles::writeToneWav("tone.wav", 100);
         testfiles::writeToneWav("long-tone.wav", 3000);
@@ -140,7 +134,19 @@ TEST_P(AudioDeviceTest, MusicPlaysUntilStoppedOrOver) {
     EXPECT_FALSE(device->isMusicPlaying(looped));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, AudioDeviceTest, testing::Values(SFML_DEVICE, SILENT_DEVICE),
+// Music that holds no samples has nothing to be heard, looped or not.
+TEST_P(AudioDeviceTest, MusicWithoutSamplesIsNeverPlaying) {
+    craftedsounds::writeWav("empty.wav", 0, 0);
+    const int music = device->openMusic("empty.wav");
+    ASSERT_GE(music, 0);
+    for (bool loop : {false, true}) {
+        device->playMusic(music, loop);
+        device->update();
+        EXPECT_FALSE(device->isMusicPlaying(music)) << (loop ? "looped" : "once");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AudioDeviceTest, testing::Values(OPENAL_DEVICE, SILENT_DEVICE),
                          [](const testing::TestParamInfo<DeviceKind>& info) { return std::string(info.param.name); });
 
 // A file in the data folder that is not what it seems. Each is made under the name "eat.wav".
@@ -165,6 +171,9 @@ void makeFlacClaiming236() { craftedsounds::writeSilentFlac(FILE_NAME, 0, (1ull 
 void makeFlacClaimingMoreBlocks() { craftedsounds::writeSilentFlac(FILE_NAME, 20, 30ull * FLAC_BLOCK_SAMPLES); }
 void makeTightestFlac() { craftedsounds::writeSilentFlac(FILE_NAME, 100, 100ull * FLAC_BLOCK_SAMPLES); }
 void makeFifo() { mkfifo(FILE_NAME, 0600); }
+void makeStereoWav() { craftedsounds::writeWav(FILE_NAME, 4000, 4000, 2); }
+void makeSixChannelWav() { craftedsounds::writeWav(FILE_NAME, 6000, 6000, 6); }
+void makeThreeChannelWav() { craftedsounds::writeWav(FILE_NAME, 6000, 6000, 3); }
 void makeDirectory() { mkdir(FILE_NAME, 0700); }
 void makeLinkToDevZero() { std::filesystem::create_symlink("/dev/zero", FILE_NAME); }
 void makeLinkToFifo() {
@@ -180,7 +189,7 @@ void makeLinkToTone() {
 const HostileFile HOSTILE_FILES[] = {
     {"Missing", makeNothing, false, false},
     {"Text", makeText, false, false},
-    // SFML's own judgement: a sound needs samples, a stream may hold none.
+    // A sound needs samples; a stream may hold none.
     {"EmptyWav", makeEmptyWav, false, true},
     // Half the samples its header claims: too short to decode whole, long enough to stream.
     {"HalfWav", makeHalfWav, false, true},
@@ -192,6 +201,10 @@ const HostileFile HOSTILE_FILES[] = {
     {"FlacClaimingMoreBlocks", makeFlacClaimingMoreBlocks, false, true},
     // Packed as tightly as FLAC packs: the size check must not refuse a true file.
     {"TightestFlac", makeTightestFlac, true, true},
+    // Layouts OpenAL plays, and one it has no format for.
+    {"StereoWav", makeStereoWav, true, true},
+    {"SixChannelWav", makeSixChannelWav, true, true},
+    {"ThreeChannelWav", makeThreeChannelWav, false, false},
     {"Fifo", makeFifo, false, false},
     {"Directory", makeDirectory, false, false},
     {"LinkToDevZero", makeLinkToDevZero, false, false},
@@ -219,7 +232,7 @@ TEST_P(HostileFileTest, AnswersAtOnceWithoutReadingPastTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest,
-                         testing::Combine(testing::Values(SFML_DEVICE, SILENT_DEVICE), testing::ValuesIn(HOSTILE_FILES)),
+                         testing::Combine(testing::Values(OPENAL_DEVICE, SILENT_DEVICE), testing::ValuesIn(HOSTILE_FILES)),
                          [](const testing::TestParamInfo<std::tuple<DeviceKind, HostileFile>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });

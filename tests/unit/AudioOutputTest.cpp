@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "WaveRecording.h"
 #include "backend/audio/AudioDevices.h"
 
 #include <morvane/audio/Music.h>
@@ -7,15 +8,12 @@
 #include <morvane/core/LogManager.h>
 #include <morvane/resources/ResourceManager.h>
 
-#include <SFML/Config.hpp>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <thread>
@@ -62,23 +60,17 @@ private:
 const char* const LOST_LINE = "AudioOutput: the audio device was lost; playing without sound.";
 
 // OpenAL Soft's wave driver writes the mix to a file; with the file size limited, its writes
-// fail part way through, as a full disk makes them, and OpenAL Soft drops the device. SFML's
-// music stream then decoded the looping music as fast as it could, a whole core for the rest of
-// the run.
+// fail part way through, as a full disk makes them, and OpenAL Soft drops the device. A music
+// stream with a thread of its own would then decode the looping music as fast as it could, a
+// whole core for the rest of the run.
 class LostOutputTest : public testing::Test {
 protected:
     static constexpr rlim_t WAVE_FILE_LIMIT = 64 * 1024;
 
     void SetUp() override {
-        if (SFML_VERSION_MAJOR >= 3)
-            GTEST_SKIP() << "SFML 3 plays through miniaudio, not OpenAL Soft's wave driver";
         ASSERT_EQ(mv::LogManager::getInstance().startUp(), 0);
         mv::LogManager::getInstance().setAutoFlush(true);
-        const std::string directory = std::filesystem::current_path().string();
-        std::ofstream(directory + "/alsoft.conf") << "[general]\ndrivers=wave\n[wave]\nfile=" << directory
-                                                  << "/played.wav\n";
-        unsetenv("ALSOFT_DRIVERS");
-        setenv("ALSOFT_CONF", (directory + "/alsoft.conf").c_str(), 1);
+        waverecording::recordTo("played.wav");
         testfiles::writeToneWav("music.wav", 2000);
         testfiles::writeToneWav("sound.wav", 50);
         // Writes past the limit fail with EFBIG instead of ending the process.
@@ -143,8 +135,6 @@ TEST_F(LostOutputTest, StopsTheMusicAndSoundsSaysSoOnceAndPlaysOnSilently) {
 // With no output at all, every load still logs its usual line (the files are fine), and the
 // first frame says once, in the log and on stderr, that the game plays without sound and why.
 TEST(NoOutputTest, FirstFrameSaysOnceThatTheGamePlaysWithoutSoundAndWhy) {
-    if (SFML_VERSION_MAJOR >= 3)
-        GTEST_SKIP() << "SFML 3 plays through miniaudio, which has no driver variable to name none";
     setenv("ALSOFT_DRIVERS", "bogus", 1);
     testfiles::writeToneWav("eat.wav");
     testfiles::writeToneWav("ocean.wav", 500);

@@ -4,7 +4,6 @@
 #include "backend/audio/AudioProbe.h"
 #include "backend/audio/ChildTrial.h"
 
-#include <SFML/Config.hpp>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -140,7 +139,9 @@ int probeAudio() {
     const bool silent = mv::probeAudioOutput() != nullptr;
     const char* drivers = std::getenv("ALSOFT_DRIVERS");
     const bool nullDriver = drivers && std::string(drivers) == "null";
-    if (nullDriver != silent)
+    // Only where SFML plays through OpenAL Soft is it pointed at its silent driver.
+    const bool nullDriverExpected = SFML_VERSION_MAJOR < 3 && silent;
+    if (nullDriver != nullDriverExpected)
         return 3;
     return silent ? 1 : 2;
 }
@@ -203,10 +204,8 @@ int playForAWhile(const DriverChoice& choice) {
 class DriverChoiceTest : public testing::TestWithParam<DriverChoice> {};
 
 // A driver named in ALSOFT_DRIVERS is tried like any other: one that cannot open gives silence
-// and one line, where SFML's stream used to write 38 MB a second to stderr and spin a core.
+// and one line, not a stream of OpenAL errors on stderr and a busy core.
 TEST_P(DriverChoiceTest, NamedDriverIsProbedAndOneThatCannotOpenGivesOneLineOfSilence) {
-    if (SFML_VERSION_MAJOR >= 3)
-        GTEST_SKIP() << "SFML 3 plays through miniaudio, which has no driver variable";
     const DriverChoice choice = GetParam();
     const int status = runInHost([&choice] { return playForAWhile(choice); });
     ASSERT_TRUE(WIFEXITED(status)) << "the host hung or crashed";

@@ -77,7 +77,7 @@ TEST_F(CellCanvasTest, BackgroundsTakeThePixelsTheRasteriserGivesThem) {
         SCOPED_TRACE("corner at " + std::to_string(c.corner));
         // A band from row 8 holds the rectangle's every row.
         beginTransparent(8);
-        canvas.fillBackground(sf::FloatRect(c.corner, c.corner, 12, 22.5f));
+        canvas.fillBackground(mv::PixelRect(c.corner, c.corner, 12, 22.5f));
         const Span across = opaqueAcross(20);
         const Span down = opaqueDown(15);
         EXPECT_EQ(across.first, c.firstColumn);
@@ -86,7 +86,7 @@ TEST_F(CellCanvasTest, BackgroundsTakeThePixelsTheRasteriserGivesThem) {
         EXPECT_EQ(down.last, c.lastRow);
         int top = 0;
         int bottom = 0;
-        canvas.rowsCovered(sf::FloatRect(c.corner, c.corner, 12, 22.5f), top, bottom);
+        canvas.rowsCovered(mv::PixelRect(c.corner, c.corner, 12, 22.5f), top, bottom);
         EXPECT_EQ(top, c.firstRow);
         EXPECT_EQ(bottom, c.lastRow + 1);
     }
@@ -123,8 +123,9 @@ TEST_F(CellCanvasTest, GlyphCoverageLandsAsTheGpuBlendsIt) {
         canvas.beginBand(0, c.opaque);
         if (c.below != (c.opaque ? OPAQUE_BLACK : TRANSPARENT)) {
             const std::uint8_t full[] = {255, 255, 255};
-            const sf::Color belowColour(static_cast<sf::Uint8>(c.below & 0xFF), static_cast<sf::Uint8>(c.below >> 8 & 0xFF),
-                                        static_cast<sf::Uint8>(c.below >> 16 & 0xFF));
+            const sf::Color belowColour(static_cast<std::uint8_t>(c.below & 0xFF),
+                                        static_cast<std::uint8_t>(c.below >> 8 & 0xFF),
+                                        static_cast<std::uint8_t>(c.below >> 16 & 0xFF));
             canvas.blendGlyph(full, 3, 3, 1, 5, 7, belowColour);
         }
         canvas.blendGlyph(ink, 3, 3, 1, 5, 7, c.color);
@@ -143,7 +144,7 @@ TEST_F(CellCanvasTest, DrawingReachesOnlyTheBandAndThePicture) {
     EXPECT_EQ(canvas.getBandRows(), 16);
 
     // A background and a glyph that both reach beyond the band and the picture's sides.
-    canvas.fillBackground(sf::FloatRect(-10, 50, 100, 40));
+    canvas.fillBackground(mv::PixelRect(-10, 50, 100, 40));
     const std::vector<std::uint8_t> ink(100 * 40, 255);
     canvas.blendGlyph(ink.data(), 100, 100, 40, -20, 60, sf::Color::Blue);
     for (unsigned int y = 64; y < 80; ++y)
@@ -161,12 +162,13 @@ TEST_F(CellCanvasTest, GeometryFarOffOrNotANumberDrawsNothing) {
     const float huge = std::numeric_limits<float>::max();
     const float infinity = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const sf::FloatRect areas[] = {
-        sf::FloatRect(nan, 0, 12, 22.5f),   sf::FloatRect(0, nan, 12, 22.5f),      sf::FloatRect(-infinity, 0, infinity, 10),
-        sf::FloatRect(0, 0, huge, huge),    sf::FloatRect(-huge, -huge, 12, 22.5f), sf::FloatRect(3e9f, 5, 12, 22.5f),
-        sf::FloatRect(5, 5, -12, -22.5f),
+    const mv::PixelRect areas[] = {
+        mv::PixelRect(nan, 0, 12, 22.5f),        mv::PixelRect(0, nan, 12, 22.5f),
+        mv::PixelRect(-infinity, 0, infinity, 10), mv::PixelRect(0, 0, huge, huge),
+        mv::PixelRect(-huge, -huge, 12, 22.5f),  mv::PixelRect(3e9f, 5, 12, 22.5f),
+        mv::PixelRect(5, 5, -12, -22.5f),
     };
-    for (const sf::FloatRect& area : areas) {
+    for (const mv::PixelRect& area : areas) {
         beginTransparent();
         canvas.fillBackground(area);
         for (unsigned int y = 0; y < 32; ++y)
@@ -174,7 +176,7 @@ TEST_F(CellCanvasTest, GeometryFarOffOrNotANumberDrawsNothing) {
                 ASSERT_EQ(canvas.getPixel(x, y), TRANSPARENT) << area.left << ", " << area.top;
     }
     // Nor do such rows count as covered.
-    for (const sf::FloatRect& area : {areas[1], areas[3], areas[4], areas[6]}) {
+    for (const mv::PixelRect& area : {areas[1], areas[3], areas[4], areas[6]}) {
         int top = 0;
         int bottom = 0;
         canvas.rowsCovered(area, top, bottom);

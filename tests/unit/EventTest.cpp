@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 TEST(EventTest, EachKindCarriesItsOwnTypeString) {
     struct Case {
@@ -63,4 +64,28 @@ TEST(EventTest, CollisionAndViewEventsKeepWhatTheyAreGiven) {
     EXPECT_TRUE(view.isDelta());
     view.setDelta(false);
     EXPECT_FALSE(view.isDelta());
+}
+
+// The checked cast a handler uses in place of comparing the type string and casting: the event
+// as its own kind, and null for any other kind, for a plain Event and for no event at all.
+TEST(EventTest, EventAsGivesTheEventOfItsOwnKindOnly) {
+    const mv::EventMouse mouse;
+    const mv::EventStep step(7);
+    const mv::Event plain;
+    const mv::Event* events[] = {&mouse, &step, &plain};
+    EXPECT_EQ(mv::eventAs<mv::EventMouse>(events[0]), &mouse);
+    EXPECT_EQ(mv::eventAs<mv::EventStep>(events[0]), nullptr);
+    ASSERT_NE(mv::eventAs<mv::EventStep>(events[1]), nullptr);
+    EXPECT_EQ(mv::eventAs<mv::EventStep>(events[1])->getStep(), 7);
+    EXPECT_EQ(mv::eventAs<mv::EventKeyboard>(events[2]), nullptr);
+    EXPECT_EQ(mv::eventAs<mv::EventMouse>(nullptr), nullptr);
+
+    // A game's own kind of event, told apart the same way.
+    struct Explosion : mv::Event {
+        Explosion() { setType("explosion"); }
+    };
+    const Explosion boom;
+    EXPECT_EQ(mv::eventAs<Explosion>(static_cast<const mv::Event*>(&boom)), &boom);
+    EXPECT_EQ(mv::eventAs<Explosion>(events[0]), nullptr);
+    EXPECT_EQ(boom.getType(), "explosion");
 }

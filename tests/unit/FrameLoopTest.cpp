@@ -10,10 +10,9 @@
 #include "app/FrameClock.h"
 #include "app/FramePacing.h"
 #include "app/FrozenFrame.h"
+#include "SfmlEvents.h"
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>
-
-#include <SFML/Window/Event.hpp>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +189,7 @@ public:
     int handleEvent(const mv::Event* event) override {
         steps += event->getType() == mv::STEP_EVENT_TYPE;
         mice += event->getType() == mv::MOUSE_EVENT_TYPE;
+        keys += event->getType() == mv::KEYBOARD_EVENT_TYPE;
         return 1;
     }
     int draw() override {
@@ -199,17 +199,10 @@ public:
     int steps = 0;
     int draws = 0;
     int mice = 0;
+    int keys = 0;
 };
 
-void sendWindowEvent(sf::Event::EventType type) {
-    sf::Event event{};
-    event.type = type;
-    if (type == sf::Event::MouseMoved) {
-        event.mouseMove.x = 600;
-        event.mouseMove.y = 300;
-    }
-    mv::InputManager::getInstance().handleWindowEvent(event);
-}
+void sendWindowEvent(const sf::Event& event) { mv::InputManager::getInstance().handleWindowEvent(event); }
 
 // The cells drawn, as text: "D@(12,10) P@(77,24) ..." in drawing order.
 std::string describe(const std::vector<mv::DrawnCell>& cells) {
@@ -218,6 +211,18 @@ std::string describe(const std::vector<mv::DrawnCell>& cells) {
         text += std::string(1, cell.character) + "@(" + std::to_string(static_cast<int>(cell.position.getX())) + ","
                 + std::to_string(static_cast<int>(cell.position.getY())) + ") ";
     return text;
+}
+
+// The banner as describe() shows it: the row cleared from edge to edge, then the text centred.
+std::string banner(int row, const std::string& text) {
+    std::vector<mv::DrawnCell> cells;
+    for (int column = 0; column < 160; ++column)
+        cells.push_back(mv::DrawnCell{mv::Vec2(static_cast<float>(column), static_cast<float>(row)), ' ', mv::BLACK});
+    const int left = (160 - static_cast<int>(text.size())) / 2;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        cells.push_back(mv::DrawnCell{mv::Vec2(static_cast<float>(left) + static_cast<float>(i), static_cast<float>(row)),
+                                      text[i], mv::WHITE});
+    return describe(cells);
 }
 
 // Sets the quit flag after a number of sleeps, so that a paused run (where no step handler runs)
@@ -244,14 +249,14 @@ TEST_F(FrameLoopTest, LosingTheFocusPausesTheWorldAndGettingItBackResumes) {
     ASSERT_EQ(drifter.getPosition(), mv::Vec2(12, 10));
     EXPECT_FALSE(game.isPaused()) << "a window that never lost the focus never pauses";
 
-    sendWindowEvent(sf::Event::LostFocus);
+    sendWindowEvent(sfmlevents::focusLost());
     EXPECT_TRUE(game.isPaused());
     const int stepCount = game.getStepCount();
     const int drawsBefore = drifter.draws;
-    const std::string frozen = "D@(12,10) P@(77,24) a@(78,24) u@(79,24) s@(80,24) e@(81,24) d@(82,24) ";
+    const std::string frozen = "D@(12,10) " + banner(24, "Paused");
     for (int frame = 0; frame < 3; ++frame) {
         cells.clear();
-        sendWindowEvent(sf::Event::MouseMoved);
+        sendWindowEvent(sfmlevents::mouseMoved({600, 300}));
         game.runFrame();
         EXPECT_EQ(describe(cells), frozen) << "frame " << frame << ": the picture held, under the line";
     }
@@ -270,7 +275,7 @@ TEST_F(FrameLoopTest, LosingTheFocusPausesTheWorldAndGettingItBackResumes) {
     EXPECT_EQ(pacedClock.sleeps, (std::vector<int>{33, 33, 33}));
     EXPECT_EQ(drifter.steps, 2);
 
-    sendWindowEvent(sf::Event::GainedFocus);
+    sendWindowEvent(sfmlevents::focusGained());
     EXPECT_FALSE(game.isPaused());
     cells.clear();
     game.runFrame();
@@ -282,11 +287,93 @@ TEST_F(FrameLoopTest, LosingTheFocusPausesTheWorldAndGettingItBackResumes) {
 
 TEST_F(FrameLoopTest, FocusGainedWithoutALossChangesNothing) {
     Drifter drifter;
-    sendWindowEvent(sf::Event::GainedFocus);
+    sendWindowEvent(sfmlevents::focusGained());
     game.runFrame();
     EXPECT_FALSE(game.isPaused());
     EXPECT_EQ(drifter.steps, 1);
     EXPECT_EQ(drifter.getPosition(), mv::Vec2(11, 10));
+}
+
+struct BannerCase {
+    const char* name;
+    int row;
+    const char* hint;
+    int shownRow;
+    const char* text;
+};
+
+class PausedBannerTest : public FrameLoopTest, public testing::WithParamInterface<BannerCase> {};
+
+TEST_P(PausedBannerTest, ClearsItsRowAcrossTheScreenAndCentresItsText) {
+    const BannerCase& c = GetParam();
+    std::vector<mv::DrawnCell> cells;
+    mv::DisplayManager::getInstance().setCellRecorder(&cells);
+    Drifter drifter;
+    drifter.setPosition(mv::Vec2(12, static_cast<float>(c.shownRow)));
+    game.setPausedBanner(c.row, c.hint);
+    game.runFrame();
+    game.setPaused(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        cells.clear();
+        game.runFrame();
+        EXPECT_EQ(describe(cells), "D@(13," + std::to_string(c.shownRow) + ") " + banner(c.shownRow, c.text))
+            << "frame " << frame << ": the banner covers what the picture held on its row";
+    }
+    for (std::size_t i = 1; i <= 160; ++i)
+        EXPECT_EQ(cells[i].color, mv::BLACK);
+    mv::DisplayManager::getInstance().setCellRecorder(nullptr);
+    game.setPaused(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Banners, PausedBannerTest,
+    testing::Values(BannerCase{"Default", -1, nullptr, 24, "Paused"},
+                    BannerCase{"BottomRowWithAHint", 47, "Space resumes", 47, "Paused   Space resumes"},
+                    BannerCase{"TopRowEmptyHint", 0, "", 0, "Paused"},
+                    BannerCase{"OffTheScreenMeansTheMiddle", 48, "Space resumes", 24, "Paused   Space resumes"}),
+    [](const testing::TestParamInfo<BannerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FrameLoopTest, KeysReachAPausedWorldOnlyWhenTheGameAsksAndTheMouseNever) {
+    Drifter drifter;
+    game.setPaused(true);
+    sendWindowEvent(sfmlevents::keyPressed(sf::Keyboard::Key::Space));
+    sendWindowEvent(sfmlevents::keyReleased(sf::Keyboard::Key::Space));
+    EXPECT_EQ(drifter.keys, 0) << "by default a paused world hears nothing";
+
+    mv::InputManager::getInstance().setKeysHeardWhilePaused(true);
+    sendWindowEvent(sfmlevents::keyPressed(sf::Keyboard::Key::Space));
+    sendWindowEvent(sfmlevents::keyReleased(sf::Keyboard::Key::Space));
+    sendWindowEvent(sfmlevents::mouseMoved({600, 300}));
+    EXPECT_EQ(drifter.keys, 2);
+    EXPECT_EQ(drifter.mice, 0);
+    EXPECT_TRUE(testfiles::logHas("Key Pressed SPACE"));
+    game.runFrame();
+    EXPECT_EQ(drifter.steps, 0) << "hearing keys does not resume the world";
+
+    game.setPaused(false);
+    sendWindowEvent(sfmlevents::mouseMoved({600, 300}));
+    EXPECT_EQ(drifter.mice, 1);
+    mv::InputManager::getInstance().setKeysHeardWhilePaused(false);
+}
+
+TEST_F(FrameLoopTest, APauseTheGameMadeOutlastsTheFocusGoingAndComingBack) {
+    Drifter drifter;
+    game.setPaused(true);
+    sendWindowEvent(sfmlevents::focusLost());
+    sendWindowEvent(sfmlevents::focusGained());
+    EXPECT_TRUE(game.isPaused());
+    game.runFrame();
+    EXPECT_EQ(drifter.steps, 0);
+
+    // A pause the focus made is still undone by the focus, however often it is lost meanwhile.
+    game.setPaused(false);
+    sendWindowEvent(sfmlevents::focusLost());
+    sendWindowEvent(sfmlevents::focusLost());
+    EXPECT_TRUE(game.isPaused());
+    sendWindowEvent(sfmlevents::focusGained());
+    EXPECT_FALSE(game.isPaused());
+    game.runFrame();
+    EXPECT_EQ(drifter.steps, 1);
 }
 
 TEST(SteadyFrameClockTest, NeverWakesEarly) {

@@ -32,6 +32,15 @@ TEST(Vec2Test, LengthAndNormalize) {
 
 TEST(Vec2Test, ArithmeticAndEquality) {
     EXPECT_EQ(Vec2(1, 2) + Vec2(3, -5), Vec2(4, -3));
+    EXPECT_EQ(Vec2(1, 2) - Vec2(3, -5), Vec2(-2, 7));
+    EXPECT_EQ(-Vec2(1.5f, -2), Vec2(-1.5f, 2));
+    Vec2 moved(1, 1);
+    EXPECT_EQ(moved += Vec2(2, 3), Vec2(3, 4));
+    EXPECT_EQ(moved -= Vec2(0.5f, 5), Vec2(2.5f, -1));
+    EXPECT_EQ(moved, Vec2(2.5f, -1));
+    EXPECT_FLOAT_EQ(Vec2(2, 3).dot(Vec2(-4, 5)), 7);
+    EXPECT_FLOAT_EQ(Vec2(1, 1).distance(Vec2(4, 5)), 5);
+    EXPECT_FLOAT_EQ(Vec2(4, 5).distance(Vec2(1, 1)), 5);
     EXPECT_EQ(Vec2(1.5f, -2) * 2, Vec2(3, -4));
     EXPECT_NE(Vec2(1, 2), Vec2(1, 2.5f));
     const Vec2 withNaN(NaN, 0);

@@ -3,9 +3,10 @@
 #include <morvane/input/InputManager.h>
 #include <morvane/world/WorldManager.h>
 
-#include <SFML/Window/Event.hpp>
+#include "backend/desktop/SfmlCompat.h"
 
 #include "EventRecorder.h"
+#include "SfmlEvents.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -15,38 +16,9 @@
 #include <vector>
 
 using testfiles::logLines;
+using namespace sfmlevents;
 
 namespace {
-
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code) {
-    sf::Event event{};
-    event.type = type;
-    event.key.code = code;
-    return event;
-}
-
-sf::Event clickEvent(sf::Mouse::Button button, int x, int y) {
-    sf::Event event{};
-    event.type = sf::Event::MouseButtonPressed;
-    event.mouseButton.button = button;
-    event.mouseButton.x = x;
-    event.mouseButton.y = y;
-    return event;
-}
-
-sf::Event moveEvent(int x, int y) {
-    sf::Event event{};
-    event.type = sf::Event::MouseMoved;
-    event.mouseMove.x = x;
-    event.mouseMove.y = y;
-    return event;
-}
-
-sf::Event plainEvent(sf::Event::EventType type) {
-    sf::Event event{};
-    event.type = type;
-    return event;
-}
 
 class InputEventsTest : public testing::Test {
 protected:
@@ -62,8 +34,8 @@ protected:
 
 TEST_F(InputEventsTest, KeyPressAndReleaseReachEveryObjectBeforeTheirLogLines) {
     EventRecorder other;
-    feed(keyEvent(sf::Event::KeyPressed, sf::Keyboard::A));
-    feed(keyEvent(sf::Event::KeyReleased, sf::Keyboard::A));
+    feed(keyPressed(sf::Keyboard::Key::A));
+    feed(keyReleased(sf::Keyboard::Key::A));
 
     EXPECT_EQ(logLines(), (std::vector<std::string>{"Key Pressed A", "Keyboard Released"}));
     for (const EventRecorder* object : {&recorder, &other}) {
@@ -79,9 +51,9 @@ TEST_F(InputEventsTest, KeyPressAndReleaseReachEveryObjectBeforeTheirLogLines) {
 }
 
 TEST_F(InputEventsTest, KeysWithoutAnEngineKeyAreStillDelivered) {
-    feed(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Backspace));
-    feed(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Backspace));
-    feed(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Unknown));
+    feed(keyPressed(sf::Keyboard::Key::Backspace));
+    feed(keyReleased(sf::Keyboard::Key::Backspace));
+    feed(keyPressed(sf::Keyboard::Key::Unknown));
     ASSERT_EQ(recorder.events.size(), 3u);
     for (const SeenEvent& seen : recorder.events)
         EXPECT_EQ(seen.key, mv::Keyboard::UNDEFINED_KEY);
@@ -92,9 +64,9 @@ TEST_F(InputEventsTest, KeysWithoutAnEngineKeyAreStillDelivered) {
 // A held key arrives once (key repeat is off at the window); no state is kept between events, so
 // two presses without a release are simply two presses.
 TEST_F(InputEventsTest, KeyEventsCarryNoHeldState) {
-    feed(keyEvent(sf::Event::KeyPressed, sf::Keyboard::P));
-    feed(keyEvent(sf::Event::KeyPressed, sf::Keyboard::P));
-    feed(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Q));
+    feed(keyPressed(sf::Keyboard::Key::P));
+    feed(keyPressed(sf::Keyboard::Key::P));
+    feed(keyReleased(sf::Keyboard::Key::Q));
     ASSERT_EQ(recorder.events.size(), 3u);
     EXPECT_EQ(recorder.events[0].key, 46);
     EXPECT_EQ(recorder.events[1].key, 46);
@@ -121,7 +93,7 @@ class MouseClickTest : public InputEventsTest, public testing::WithParamInterfac
 
 TEST_P(MouseClickTest, LogsFirstThenBroadcastsTheClickInScreenCells) {
     const ClickCase& c = GetParam();
-    feed(clickEvent(c.button, c.x, c.y));
+    feed(buttonPressed(c.button, {c.x, c.y}));
     EXPECT_EQ(logLines(), std::vector<std::string>{c.logLine});
     ASSERT_EQ(recorder.events.size(), 1u);
     const SeenEvent& seen = recorder.events[0];
@@ -135,24 +107,25 @@ TEST_P(MouseClickTest, LogsFirstThenBroadcastsTheClickInScreenCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, MouseClickTest,
-    testing::Values(ClickCase{"Left", sf::Mouse::Left, 120, 45, mv::LEFT, "Mouse clicked Button LEFT", 10, 2},
-                    ClickCase{"Right", sf::Mouse::Right, 0, 0, mv::RIGHT, "Mouse clicked Button RIGHT", 0, 0},
-                    ClickCase{"Middle", sf::Mouse::Middle, 1914, 1068, mv::MIDDLE, "Mouse clicked Button MIDDLE", 159.5f,
-                              1068.0f / 22.5f},
-                    ClickCase{"FirstExtra", sf::Mouse::XButton1, 6, 45, mv::UNDEFINED_MOUSE_BUTTON,
-                              "Mouse clicked Button UNDEFINED_MOUSE_BUTTON", 0.5f, 2},
-                    ClickCase{"SecondExtra", sf::Mouse::XButton2, 24, 90, mv::UNDEFINED_MOUSE_BUTTON,
-                              "Mouse clicked Button UNDEFINED_MOUSE_BUTTON", 2, 4},
-                    ClickCase{"OutsideTheWindow", sf::Mouse::Left, -12, -45, mv::LEFT, "Mouse clicked Button LEFT", -1, -2},
-                    ClickCase{"PastTheLastPixel", sf::Mouse::Left, 1920, 1080, mv::LEFT, "Mouse clicked Button LEFT", 160,
-                              48}),
+    testing::Values(
+        ClickCase{"Left", sf::Mouse::Button::Left, 120, 45, mv::LEFT, "Mouse clicked Button LEFT", 10, 2},
+        ClickCase{"Right", sf::Mouse::Button::Right, 0, 0, mv::RIGHT, "Mouse clicked Button RIGHT", 0, 0},
+        ClickCase{"Middle", sf::Mouse::Button::Middle, 1914, 1068, mv::MIDDLE, "Mouse clicked Button MIDDLE", 159.5f,
+                  1068.0f / 22.5f},
+        ClickCase{"FirstExtra", mv::sfml::EXTRA_BUTTON_1, 6, 45, mv::UNDEFINED_MOUSE_BUTTON,
+                  "Mouse clicked Button UNDEFINED_MOUSE_BUTTON", 0.5f, 2},
+        ClickCase{"SecondExtra", mv::sfml::EXTRA_BUTTON_2, 24, 90, mv::UNDEFINED_MOUSE_BUTTON,
+                  "Mouse clicked Button UNDEFINED_MOUSE_BUTTON", 2, 4},
+        ClickCase{"OutsideTheWindow", sf::Mouse::Button::Left, -12, -45, mv::LEFT, "Mouse clicked Button LEFT", -1, -2},
+        ClickCase{"PastTheLastPixel", sf::Mouse::Button::Left, 1920, 1080, mv::LEFT, "Mouse clicked Button LEFT", 160,
+                  48}),
     [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 // Mouse positions are screen cells: where the view has scrolled to does not enter into them.
 TEST_F(InputEventsTest, MousePositionsIgnoreTheView) {
     mv::WorldManager::getInstance().setViewRect(mv::Rect(mv::Vec2(50, 20), 160, 48));
-    feed(clickEvent(sf::Mouse::Left, 120, 45));
-    feed(moveEvent(120, 45));
+    feed(buttonPressed(sf::Mouse::Button::Left, {120, 45}));
+    feed(mouseMoved({120, 45}));
     ASSERT_EQ(recorder.events.size(), 2u);
     for (const SeenEvent& seen : recorder.events) {
         EXPECT_FLOAT_EQ(seen.x, 10);
@@ -161,8 +134,8 @@ TEST_F(InputEventsTest, MousePositionsIgnoreTheView) {
 }
 
 TEST_F(InputEventsTest, MouseMovesAreBroadcastWithoutALogLine) {
-    feed(moveEvent(120, 45));
-    feed(moveEvent(6, 9));
+    feed(mouseMoved({120, 45}));
+    feed(mouseMoved({6, 9}));
     ASSERT_EQ(recorder.events.size(), 2u);
     EXPECT_EQ(recorder.events[0].type, mv::MOUSE_EVENT_TYPE);
     EXPECT_EQ(recorder.events[0].mouseAction, mv::MOVED);
@@ -177,23 +150,18 @@ TEST_F(InputEventsTest, MouseMovesAreBroadcastWithoutALogLine) {
 
 // Only presses, releases, clicks and moves mean anything to the game.
 TEST_F(InputEventsTest, OtherWindowEventsAreIgnored) {
-    const std::vector<sf::Event::EventType> ignored = {
-        sf::Event::MouseButtonReleased, sf::Event::Resized,           sf::Event::LostFocus,
-        sf::Event::GainedFocus,         sf::Event::TextEntered,       sf::Event::MouseWheelMoved,
-        sf::Event::MouseWheelScrolled,  sf::Event::MouseEntered,      sf::Event::MouseLeft,
-        sf::Event::JoystickButtonPressed, sf::Event::JoystickButtonReleased, sf::Event::JoystickMoved,
-        sf::Event::JoystickConnected,   sf::Event::JoystickDisconnected, sf::Event::TouchBegan,
-        sf::Event::TouchMoved,          sf::Event::TouchEnded,        sf::Event::SensorChanged,
+    std::vector<NamedEvent> ignored = {
+        {"MouseButtonReleased", buttonReleased(sf::Mouse::Button::Left, {120, 45})},
+        {"Resized", resized({1280, 720})},
+        {"FocusLost", focusLost()},
+        {"FocusGained", focusGained()},
+        {"WheelScrolled", wheelScrolled(1, {120, 45})},
     };
-    for (sf::Event::EventType type : ignored) {
-        sf::Event event = plainEvent(type);
-        if (type == sf::Event::MouseButtonReleased) {
-            event.mouseButton.button = sf::Mouse::Left;
-            event.mouseButton.x = 120;
-            event.mouseButton.y = 45;
-        }
-        feed(event);
-        EXPECT_TRUE(recorder.events.empty()) << "event type " << type;
+    for (const NamedEvent& other : otherEvents())
+        ignored.push_back(other);
+    for (const NamedEvent& each : ignored) {
+        feed(each.event);
+        EXPECT_TRUE(recorder.events.empty()) << each.name;
     }
     EXPECT_TRUE(logLines().empty());
     EXPECT_FALSE(mv::GameManager::getInstance().getQuit());
@@ -201,17 +169,17 @@ TEST_F(InputEventsTest, OtherWindowEventsAreIgnored) {
 
 TEST_F(InputEventsTest, ClosingTheWindowQuitsWithoutBroadcasting) {
     ASSERT_FALSE(mv::GameManager::getInstance().getQuit());
-    feed(plainEvent(sf::Event::Closed));
+    feed(closed());
     EXPECT_TRUE(mv::GameManager::getInstance().getQuit());
     EXPECT_TRUE(recorder.events.empty());
     EXPECT_TRUE(logLines().empty());
 }
 
 TEST_F(InputEventsTest, EventsAreHandledInTheOrderGiven) {
-    feed(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space));
-    feed(moveEvent(12, 45));
-    feed(clickEvent(sf::Mouse::Right, 24, 0));
-    feed(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Space));
+    feed(keyPressed(sf::Keyboard::Key::Space));
+    feed(mouseMoved({12, 45}));
+    feed(buttonPressed(sf::Mouse::Button::Right, {24, 0}));
+    feed(keyReleased(sf::Keyboard::Key::Space));
     ASSERT_EQ(recorder.events.size(), 4u);
     EXPECT_EQ(recorder.events[0].keyAction, mv::KEY_PRESSED);
     EXPECT_EQ(recorder.events[1].mouseAction, mv::MOVED);

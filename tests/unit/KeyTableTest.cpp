@@ -3,11 +3,11 @@
 #include <morvane/input/InputManager.h>
 
 #include "backend/desktop/KeyTable.h"
+#include "backend/desktop/SfmlCompat.h"
 #include "input/KeyNames.h"
 
-#include <SFML/Window/Event.hpp>
-
 #include "EventRecorder.h"
+#include "SfmlEvents.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +19,15 @@
 
 namespace {
 
-using K = sf::Keyboard;
+using K = sf::Keyboard::Key;
+
+// The library key that many places after the first, as SFML numbers its letters, digits and
+// function keys in order.
+K after(K first, int places) { return static_cast<K>(static_cast<int>(first) + places); }
 
 struct KeyCase {
     std::string name;  // the library key's name
-    K::Key libraryKey;
+    K libraryKey;
     int engineKey;  // as a number, so the engine's enumeration order is checked too
     std::string logName;
 };
@@ -44,7 +48,7 @@ std::vector<KeyCase> definedKeys() {
         {"Pause", K::Pause, 8, "PAUSE"},
         {"Subtract", K::Subtract, 9, "MINUS"},  // the keypad's minus
         {"Equal", K::Equal, 10, "PLUS"},        // the key bearing = and +
-        {"Tilde", K::Tilde, 11, "TILDE"},       // the key bearing ` and ~
+        {"Grave", mv::sfml::GRAVE_KEY, 11, "TILDE"},  // the key bearing ` and ~
         {"Period", K::Period, 12, "PERIOD"},
         {"Comma", K::Comma, 13, "COMMA"},
         {"Slash", K::Slash, 14, "SLASH"},
@@ -55,14 +59,14 @@ std::vector<KeyCase> definedKeys() {
         {"Num0", K::Num0, 66, "0"},
     };
     for (int i = 0; i < 12; ++i)
-        keys.push_back({"F" + std::to_string(i + 1), static_cast<K::Key>(K::F1 + i), 19 + i, "F" + std::to_string(i + 1)});
+        keys.push_back({"F" + std::to_string(i + 1), after(K::F1, i), 19 + i, "F" + std::to_string(i + 1)});
     for (int i = 0; i < 26; ++i) {
         const std::string letter(1, static_cast<char>('A' + i));
-        keys.push_back({letter, static_cast<K::Key>(K::A + i), 31 + i, letter});
+        keys.push_back({letter, after(K::A, i), 31 + i, letter});
     }
     for (int i = 0; i < 9; ++i) {
         const std::string digit = std::to_string(i + 1);
-        keys.push_back({"Num" + digit, static_cast<K::Key>(K::Num1 + i), 57 + i, digit});
+        keys.push_back({"Num" + digit, after(K::Num1, i), 57 + i, digit});
     }
     return keys;
 }
@@ -73,7 +77,7 @@ std::vector<KeyCase> undefinedKeys() {
         {"LSystem", K::LSystem, -1, "UNDEFINED"},     {"RAlt", K::RAlt, -1, "UNDEFINED"},
         {"RSystem", K::RSystem, -1, "UNDEFINED"},     {"Menu", K::Menu, -1, "UNDEFINED"},
         {"LBracket", K::LBracket, -1, "UNDEFINED"},   {"RBracket", K::RBracket, -1, "UNDEFINED"},
-        {"Semicolon", K::Semicolon, -1, "UNDEFINED"}, {"Quote", K::Quote, -1, "UNDEFINED"},
+        {"Semicolon", K::Semicolon, -1, "UNDEFINED"}, {"Apostrophe", mv::sfml::APOSTROPHE_KEY, -1, "UNDEFINED"},
         {"Backslash", K::Backslash, -1, "UNDEFINED"}, {"Hyphen", K::Hyphen, -1, "UNDEFINED"},
         {"Backspace", K::Backspace, -1, "UNDEFINED"}, {"PageUp", K::PageUp, -1, "UNDEFINED"},
         {"PageDown", K::PageDown, -1, "UNDEFINED"},   {"End", K::End, -1, "UNDEFINED"},
@@ -84,15 +88,8 @@ std::vector<KeyCase> undefinedKeys() {
         {"F15", K::F15, -1, "UNDEFINED"},
     };
     for (int i = 0; i < 10; ++i)
-        keys.push_back({"Numpad" + std::to_string(i), static_cast<K::Key>(K::Numpad0 + i), -1, "UNDEFINED"});
+        keys.push_back({"Numpad" + std::to_string(i), after(K::Numpad0, i), -1, "UNDEFINED"});
     return keys;
-}
-
-sf::Event keyEvent(sf::Event::EventType type, K::Key code) {
-    sf::Event event{};
-    event.type = type;
-    event.key.code = code;
-    return event;
 }
 
 class KeyTableTest : public testing::TestWithParam<KeyCase> {
@@ -109,8 +106,8 @@ TEST_P(KeyTableTest, TranslatesLogsAndDelivers) {
 
     EventRecorder recorder;
     mv::InputManager& input = mv::InputManager::getInstance();
-    input.handleWindowEvent(keyEvent(sf::Event::KeyPressed, c.libraryKey));
-    input.handleWindowEvent(keyEvent(sf::Event::KeyReleased, c.libraryKey));
+    input.handleWindowEvent(sfmlevents::keyPressed(c.libraryKey));
+    input.handleWindowEvent(sfmlevents::keyReleased(c.libraryKey));
 
     ASSERT_EQ(recorder.events.size(), 2u);
     EXPECT_EQ(recorder.events[0].type, mv::KEYBOARD_EVENT_TYPE);
@@ -132,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(OtherKeys, KeyTableTest, testing::ValuesIn(undefinedKey
 TEST(KeyTableCoverageTest, EveryEngineKeyHasExactlyOneLibraryKey) {
     std::set<int> reached;
     int undefined = 0;
-    for (int code = K::Unknown; code < K::KeyCount; ++code) {
-        const int key = mv::translateKey(static_cast<K::Key>(code));
+    for (int code = static_cast<int>(K::Unknown); code < static_cast<int>(sf::Keyboard::KeyCount); ++code) {
+        const int key = mv::translateKey(static_cast<K>(code));
         if (key == mv::Keyboard::UNDEFINED_KEY) {
             ++undefined;
             continue;

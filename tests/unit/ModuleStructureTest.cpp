@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path ENGINE = fs::path(MORVANE_SOURCE_DIR) / "engine";
-const std::vector<std::string> MODULES = {"core", "backend", "display", "audio", "resources", "world", "input", "app"};
+const std::vector<std::string> MODULES = {"core",  "backend", "display", "audio",  "resources",
+                                          "world", "input",   "app",     "testing"};
 
 bool isModule(const std::string& name) { return std::find(MODULES.begin(), MODULES.end(), name) != MODULES.end(); }
 
@@ -120,15 +121,16 @@ TEST(ModuleStructureTest, ModulesUseOnlyWhatTheirReadmeAllowsAndNeverEachOtherIn
             EXPECT_LT(std::find(MODULES.begin(), MODULES.end(), allowed), std::find(MODULES.begin(), MODULES.end(), module))
                 << module << "'s README lets it use " << allowed << ", which comes after it";
     EXPECT_TRUE(mayUse("core").empty());
-    EXPECT_EQ(mayUse("app").size(), MODULES.size() - 1) << "the frame loop drives everything below it";
+    EXPECT_EQ(mayUse("app").size(), MODULES.size() - 2) << "the frame loop drives everything below it";
 }
 
 // A game's every source file includes the public headers, so they stay cheap and portable:
-// nothing of the platform, and of the standard library only what declares without defining.
+// nothing of the platform, and of the standard library only what declares without defining. The
+// testing kit, which only test programs include, may use the standard library freely.
 TEST(ModuleStructureTest, PublicHeadersIncludeNoPlatformAndNoHeavyStandardHeaders) {
     const std::set<std::string> allowed = {"<cstddef>", "<cstdint>", "<iosfwd>"};
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ENGINE / "morvane")) {
-        if (entry.path().extension() != ".h")
+        if (entry.path().extension() != ".h" || moduleOf(entry.path()) == "testing")
             continue;
         for (const std::string& include : includes(entry.path())) {
             if (include.rfind("<morvane/", 0) == 0)

@@ -2,8 +2,9 @@
 #include "backend/desktop/DesktopEvents.h"
 #include "backend/desktop/Letterbox.h"
 #include "backend/desktop/ScreenArea.h"
+#include "backend/desktop/SfmlCompat.h"
 
-#include <SFML/Window/Event.hpp>
+#include "SfmlEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(WindowFitTest, CornersAndCentreOfTheWindowMapToTheCornersAndCentreOfThePict
     const sf::Vector2u windows[] = {{1920, 1080}, {1344, 756}, {1280, 720}, {1856, 1044}, {800, 450}};
     for (const sf::Vector2u size : windows) {
         const mv::Letterbox box(size.x, size.y, 1920, 1080);
-        EXPECT_EQ(box.getPixelBox(), sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)));
+        EXPECT_EQ(box.getPixelBox(), sf::IntRect({0, 0}, {static_cast<int>(size.x), static_cast<int>(size.y)}));
         const int right = static_cast<int>(size.x) - 1;
         const int bottom = static_cast<int>(size.y) - 1;
         const sf::Vector2f centre = box.toLogical(right / 2 + 1, bottom / 2 + 1);
@@ -66,35 +67,33 @@ TEST(WindowFitTest, CornersAndCentreOfTheWindowMapToTheCornersAndCentreOfThePict
 TEST(WindowFitTest, OtherAspectsGetBlackBarsAndAPointerOnThemIsAtThePicturesEdge) {
     struct Case {
         sf::Vector2u window;
-        sf::IntRect box;
+        sf::Vector2i corner;
+        sf::Vector2i size;
     };
     const Case cases[] = {
-        {{1280, 1024}, {0, 152, 1280, 720}},  // bars above and below
-        {{2560, 1080}, {320, 0, 1920, 1080}}, // bars left and right
-        {{1920, 1080}, {0, 0, 1920, 1080}},
+        {{1280, 1024}, {0, 152}, {1280, 720}},  // bars above and below
+        {{2560, 1080}, {320, 0}, {1920, 1080}}, // bars left and right
+        {{1920, 1080}, {0, 0}, {1920, 1080}},
     };
     for (const Case& c : cases) {
         const mv::Letterbox box(c.window.x, c.window.y, 1920, 1080);
-        EXPECT_EQ(box.getPixelBox(), c.box) << c.window.x << "x" << c.window.y;
+        EXPECT_EQ(box.getPixelBox(), sf::IntRect(c.corner, c.size)) << c.window.x << "x" << c.window.y;
         const sf::FloatRect viewport = box.getViewport();
-        EXPECT_FLOAT_EQ(viewport.left * static_cast<float>(c.window.x), static_cast<float>(c.box.left));
-        EXPECT_FLOAT_EQ(viewport.height * static_cast<float>(c.window.y), static_cast<float>(c.box.height));
-        EXPECT_EQ(box.toLogical(c.box.left, c.box.top), sf::Vector2f(0, 0));
-        EXPECT_EQ(box.toLogical(c.box.left + c.box.width / 2, c.box.top + c.box.height / 2), sf::Vector2f(960, 540));
+        EXPECT_FLOAT_EQ(mv::sfml::rectPosition(viewport).x * static_cast<float>(c.window.x),
+                        static_cast<float>(c.corner.x));
+        EXPECT_FLOAT_EQ(mv::sfml::rectSize(viewport).y * static_cast<float>(c.window.y), static_cast<float>(c.size.y));
+        EXPECT_EQ(box.toLogical(c.corner.x, c.corner.y), sf::Vector2f(0, 0));
+        EXPECT_EQ(box.toLogical(c.corner.x + c.size.x / 2, c.corner.y + c.size.y / 2), sf::Vector2f(960, 540));
         EXPECT_EQ(box.toLogical(0, 0), sf::Vector2f(0, 0)) << "a bar is the picture's nearest edge";
         const sf::Vector2f corner = box.toLogical(static_cast<int>(c.window.x) - 1, static_cast<int>(c.window.y) - 1);
-        EXPECT_EQ(corner, box.toLogical(c.box.left + c.box.width - 1, c.box.top + c.box.height - 1));
+        EXPECT_EQ(corner, box.toLogical(c.corner.x + c.size.x - 1, c.corner.y + c.size.y - 1));
     }
 }
 
 TEST(WindowFitTest, WithoutAWindowPixelsAreTheCellsOfTheFullSizePicture) {
     for (const sf::Vector2i pixel : {sf::Vector2i(120, 45), sf::Vector2i(1919, 1079)}) {
-        sf::Event move{};
-        move.type = sf::Event::MouseMoved;
-        move.mouseMove.x = pixel.x;
-        move.mouseMove.y = pixel.y;
         mv::InputEvent input;
-        ASSERT_TRUE(mv::translateDesktopEvent(move, input));
+        ASSERT_TRUE(mv::translateDesktopEvent(sfmlevents::mouseMoved(pixel), input));
         EXPECT_EQ(input.position, mv::Vec2(static_cast<float>(pixel.x) / 12, static_cast<float>(pixel.y) / 22.5f));
     }
 }

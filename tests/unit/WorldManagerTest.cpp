@@ -351,6 +351,40 @@ TEST_F(WorldManagerTest, DrawsLayersInOrderAndCullsOutsideTheView) {
     EXPECT_EQ(hud.draws, 1) << "HUD objects are drawn wherever they are";
 }
 
+namespace {
+
+// A HUD object of its own making, not a ViewObject, that says when it is drawn.
+class Badge : public Probe {
+public:
+    bool isHud() const override { return true; }
+};
+
+} // namespace
+
+TEST_F(WorldManagerTest, WithinALayerTheHudIsDrawnAfterEverythingElseWhateverTheListOrder) {
+    std::vector<std::string> order;
+    auto name = [&order](Probe* probe, const std::string& text, int layer, Vec2 position) {
+        probe->setLayer(layer);
+        probe->setSize(2, 2);
+        probe->setPosition(position);
+        probe->onDraw = [&order, text] { order.push_back(text); };
+    };
+    // Enrolled first, as a game's counters are, and then covered by what came later.
+    name(new Badge, "badge", 4, Vec2(10, 1));
+    Hud counter;
+    name(new Probe, "bomb over the counters", 4, Vec2(10, 1));
+    name(new Badge, "badge outside the view", 4, Vec2(-50, -50));
+    name(new Probe, "fish", 2, Vec2(10, 1));
+    name(new Badge, "badge of the middle layer", 2, Vec2(30, 30));
+    name(new Probe, "another bomb", 4, Vec2(12, 1));
+    world.drawWorld();
+    EXPECT_EQ(order, (std::vector<std::string>{"fish", "badge of the middle layer", "bomb over the counters",
+                                               "another bomb", "badge", "badge outside the view"}));
+    EXPECT_EQ(counter.draws, 1);
+    EXPECT_TRUE(counter.isHud());
+    EXPECT_FALSE(Probe().isHud());
+}
+
 TEST_F(WorldManagerTest, ShutDownDestroysEveryObject) {
     int destroyed = 0;
     for (int i = 0; i < 3; ++i) {

@@ -9,6 +9,7 @@
 #include <morvane/world/WorldManager.h>
 
 #include "backend/desktop/DesktopBackend.h"
+#include "backend/desktop/SfmlCompat.h"
 
 #include <gtest/gtest.h>
 
@@ -96,8 +97,8 @@ Difference compare(const sf::Image& a, const sf::Image& b) {
     const sf::Vector2u size = a.getSize();
     for (unsigned int y = 0; y < size.y; ++y)
         for (unsigned int x = 0; x < size.x; ++x) {
-            const sf::Color p = a.getPixel(x, y);
-            const sf::Color q = b.getPixel(x, y);
+            const sf::Color p = mv::sfml::getPixel(a, sf::Vector2u(x, y));
+            const sf::Color q = mv::sfml::getPixel(b, sf::Vector2u(x, y));
             const int delta = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
             if (!delta)
                 continue;
@@ -160,7 +161,7 @@ TEST_F(BatchDrawingTest, MatchesDrawingEachCellOnItsOwn) {
                                           sf::Color::Magenta, sf::Color::Cyan, sf::Color::White};
         for (unsigned int y = 0; y < 1080; ++y)
             for (unsigned int x = 0; x < 1920; ++x) {
-                const sf::Color c = reference.getPixel(x, y);
+                const sf::Color c = mv::sfml::getPixel(reference, sf::Vector2u(x, y));
                 lit += windowtest::isLit(c);
                 colours.erase(std::remove(colours.begin(), colours.end(), c), colours.end());
             }
@@ -286,8 +287,8 @@ TEST_F(BatchDrawingTest, InASmallerWindowAComposedFrameLightsThePixelsQuadsDo) {
     auto brightness = [](sf::Color c) { return std::max({c.r, c.g, c.b}); };
     for (unsigned int y = 0; y < 756; ++y)
         for (unsigned int x = 0; x < 1344; ++x) {
-            const int a = brightness(quads.getPixel(x, y));
-            const int b = brightness(composed.getPixel(x, y));
+            const int a = brightness(mv::sfml::getPixel(quads, sf::Vector2u(x, y)));
+            const int b = brightness(mv::sfml::getPixel(composed, sf::Vector2u(x, y)));
             lit += a > 160;
             opposite += (a > 160 && b < 32) || (b > 160 && a < 32);
         }

@@ -11,6 +11,7 @@
 
 #include "backend/InputEvent.h"
 #include "backend/desktop/DesktopBackend.h"
+#include "backend/desktop/SfmlCompat.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
         mv::LogManager::getInstance().startUp();
         windowtest::provideFont();
         ASSERT_EQ(display().startUp(), 0) << windowtest::logText();
-        ASSERT_TRUE(font.loadFromFile("mv-font.ttf"));
+        ASSERT_TRUE(mv::sfml::openFont(font, "mv-font.ttf"));
         setViewCorner(mv::Vec2(0, 0));
     }
 
@@ -85,6 +86,7 @@ TEST_F(CellPixelsTest, CharacterLandsOnItsCellUnderTheView) {
     // The text's baseline lies one character size below the cell's pixel position, and the glyph
     // sits on it as the font says; rasterising may spread its edges by a pixel.
     const sf::Glyph& glyph = font.getGlyph('#', display().getCharacterSize(), true);
+    const mv::PixelRect bounds = mv::sfml::toPixelRect(glyph.bounds);
     const float baseline = static_cast<float>(display().getCharacterSize());
 
     for (const Drawing path : EVERY_PATH)
@@ -104,10 +106,10 @@ TEST_F(CellPixelsTest, CharacterLandsOnItsCellUnderTheView) {
             EXPECT_TRUE(notRed.isEmpty()) << "non-red pixels at " << describe(notRed);
             ASSERT_FALSE(fullRed.isEmpty()) << "no full red pixel anywhere";
 
-            const float left = placement.pixel.x + glyph.bounds.left;
-            const float top = placement.pixel.y + baseline + glyph.bounds.top;
-            const float right = left + glyph.bounds.width;
-            const float bottom = top + glyph.bounds.height;
+            const float left = placement.pixel.x + bounds.left;
+            const float top = placement.pixel.y + baseline + bounds.top;
+            const float right = left + bounds.width;
+            const float bottom = top + bounds.height;
             std::ostringstream expected;
             expected << "lit " << describe(lit) << ", glyph covers x " << left << ".." << right << ", y " << top
                      << ".." << bottom;
@@ -149,7 +151,7 @@ TEST_F(CellPixelsTest, ColourValuesGiveTheirScreenColours) {
             sf::Color brightest(0, 0, 0);
             for (unsigned int y = 215; y < 265; ++y)
                 for (unsigned int x = left; x < left + 30; ++x) {
-                    const sf::Color c = frame.getPixel(x, y);
+                    const sf::Color c = mv::sfml::getPixel(frame, sf::Vector2u(x, y));
                     brightest = sf::Color(std::max(brightest.r, c.r), std::max(brightest.g, c.g), std::max(brightest.b, c.b));
                 }
             EXPECT_EQ(static_cast<int>(brightest.r), cases[i].screen.r);
@@ -182,15 +184,16 @@ TEST_F(CellPixelsTest, LaterCellsBackgroundCoversEarlierCharacters) {
     const float py = 22.5f * bar.getY();
     const sf::Glyph& glyph = font.getGlyph('|', display().getCharacterSize(), true);
     const float baseline = py + static_cast<float>(display().getCharacterSize());
-    const int column = static_cast<int>(std::floor(px + glyph.bounds.left + glyph.bounds.width / 2)) - 1;
-    const int row = static_cast<int>(std::floor(baseline + glyph.bounds.top + glyph.bounds.height / 2));
+    const mv::PixelRect bounds = mv::sfml::toPixelRect(glyph.bounds);
+    const int column = static_cast<int>(std::floor(px + bounds.left + bounds.width / 2)) - 1;
+    const int row = static_cast<int>(std::floor(baseline + bounds.top + bounds.height / 2));
     auto bright = [](sf::Color c) { return c.r >= 200 && c.g >= 200 && c.b >= 200; };
 
     for (const Drawing path : EVERY_PATH) {
         display().drawChar(bar, '|', mv::WHITE);
         const sf::Image alone = finishFrame(path);
         for (const sf::Vector2u pixel : {sf::Vector2u(column, row), sf::Vector2u(column + 1, row), sf::Vector2u(column, row + 1)})
-            ASSERT_TRUE(bright(alone.getPixel(pixel.x, pixel.y)))
+            ASSERT_TRUE(bright(mv::sfml::getPixel(alone, pixel)))
                 << windowtest::drawingName(path) << ": the font's '|' has no solid stroke at (" << pixel.x << ", " << pixel.y << ")";
 
         for (const EdgeProbe& probe : probes) {
@@ -207,8 +210,8 @@ TEST_F(CellPixelsTest, LaterCellsBackgroundCoversEarlierCharacters) {
             display().drawChar(bar, '|', mv::WHITE);
             display().drawChar(space, ' ', mv::WHITE);
             const sf::Image cut = finishFrame(path);
-            const sf::Color a = cut.getPixel(first.x, first.y);
-            const sf::Color b = cut.getPixel(second.x, second.y);
+            const sf::Color a = mv::sfml::getPixel(cut, first);
+            const sf::Color b = mv::sfml::getPixel(cut, second);
             EXPECT_EQ(windowtest::isLit(a), !probe.firstInside) << "pixel (" << first.x << ", " << first.y << ") is " << int(a.r);
             EXPECT_EQ(windowtest::isLit(b), probe.firstInside) << "pixel (" << second.x << ", " << second.y << ") is " << int(b.r);
 
@@ -216,7 +219,7 @@ TEST_F(CellPixelsTest, LaterCellsBackgroundCoversEarlierCharacters) {
             display().drawChar(space, ' ', mv::WHITE);
             display().drawChar(bar, '|', mv::WHITE);
             const sf::Image uncut = finishFrame(path);
-            EXPECT_TRUE(bright(uncut.getPixel(first.x, first.y)) && bright(uncut.getPixel(second.x, second.y)))
+            EXPECT_TRUE(bright(mv::sfml::getPixel(uncut, first)) && bright(mv::sfml::getPixel(uncut, second)))
                 << "an earlier cell's background covered a later character";
         }
     }
@@ -226,25 +229,37 @@ TEST_F(CellPixelsTest, LaterCellsBackgroundCoversEarlierCharacters) {
 class ScreenPixelsTest : public CellPixelsTest {
 protected:
     windowtest::ServerClaim claim() const override { return windowtest::ServerClaim::EXCLUSIVE; }
+
+    windowtest::WindowId windowId() {
+        return static_cast<windowtest::WindowId>(mv::sfml::nativeHandle(*display().getWindow()));
+    }
+
+    // Characters of every colour strewn over the whole grid, read back as drawn.
+    sf::Image drawStrewnFrame() {
+        for (int i = 0; i < 400; ++i)
+            display().drawChar(mv::Vec2(static_cast<float>((i * 37) % 160), static_cast<float>((i * 11) % 48)),
+                               static_cast<char>(33 + i % 94), 1 + i % 7);
+        return windowtest::readBackBuffer();
+    }
+
+    static bool samePixels(const sf::Image& a, const sf::Image& b) {
+        return a.getSize() == b.getSize() &&
+               std::equal(a.getPixelsPtr(), a.getPixelsPtr() + 4 * a.getSize().x * a.getSize().y, b.getPixelsPtr());
+    }
 };
 
 TEST_F(ScreenPixelsTest, PresentFrameShowsTheFrameThenStartsABlackOne) {
     windowtest::XServer server;
-    const windowtest::WindowId window = static_cast<windowtest::WindowId>(display().getWindow()->getSystemHandle());
+    const windowtest::WindowId window = windowId();
     ASSERT_TRUE(server.waitViewable(window));
 
-    for (int i = 0; i < 400; ++i)
-        display().drawChar(mv::Vec2(static_cast<float>((i * 37) % 160), static_cast<float>((i * 11) % 48)),
-                           static_cast<char>(33 + i % 94), 1 + i % 7);
-    const sf::Image drawn = windowtest::readBackBuffer();
+    const sf::Image drawn = drawStrewnFrame();
     display().presentFrame();
 
     sf::Image shown;
     const bool same = windowtest::waitUntil([&] {
         shown = server.screenshot(window);
-        return shown.getSize() == drawn.getSize() &&
-               std::equal(drawn.getPixelsPtr(), drawn.getPixelsPtr() + 4 * drawn.getSize().x * drawn.getSize().y,
-                          shown.getPixelsPtr());
+        return samePixels(drawn, shown);
     });
     ASSERT_FALSE(windowtest::boundsOf(drawn, windowtest::isLit).isEmpty());
     EXPECT_TRUE(same) << "the screen does not show the frame that was drawn; lit on screen: "
@@ -263,21 +278,15 @@ TEST_F(ScreenPixelsTest, AFramePutFromSharedMemoryComesBackWhenTheWindowIsUncove
     if (std::string(desktop.getRenderer()->getName()) != "shared image")
         GTEST_SKIP() << "this window draws " << desktop.getRenderer()->getName();
     windowtest::XServer server;
-    const windowtest::WindowId window = static_cast<windowtest::WindowId>(display().getWindow()->getSystemHandle());
+    const windowtest::WindowId window = windowId();
     ASSERT_TRUE(server.waitViewable(window));
-    for (int i = 0; i < 400; ++i)
-        display().drawChar(mv::Vec2(static_cast<float>((i * 37) % 160), static_cast<float>((i * 11) % 48)),
-                           static_cast<char>(33 + i % 94), 1 + i % 7);
-    const sf::Image drawn = windowtest::readBackBuffer();
+    const sf::Image drawn = drawStrewnFrame();
     display().presentFrame();
     auto showsDrawn = [&] {
         mv::InputEvent event;
         while (desktop.pollEvent(event)) {
         }
-        const sf::Image shown = server.screenshot(window);
-        return shown.getSize() == drawn.getSize() &&
-               std::equal(drawn.getPixelsPtr(), drawn.getPixelsPtr() + 4 * drawn.getSize().x * drawn.getSize().y,
-                          shown.getPixelsPtr());
+        return samePixels(drawn, server.screenshot(window));
     };
     ASSERT_TRUE(windowtest::waitUntil(showsDrawn)) << "the frame never reached the screen";
 

@@ -10,6 +10,8 @@
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>
 
+#include "backend/desktop/SfmlCompat.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,7 +36,7 @@ protected:
 
     static WindowId windowId() {
         sf::RenderWindow* window = display().getWindow();
-        return window ? static_cast<WindowId>(window->getSystemHandle()) : 0;
+        return window ? static_cast<WindowId>(mv::sfml::nativeHandle(*window)) : 0;
     }
 
     std::vector<WindowId> ourWindows() { return server.viewableTopLevelWindows("Morvane", windowtest::programName()); }
@@ -103,8 +105,24 @@ TEST_F(DisplayWindowTest, MissingFontFailsButTheWindowStaysOpen) {
     EXPECT_EQ(testfiles::logCount(FONT_FAILED), 1);
     EXPECT_EQ(mv::InputManager::getInstance().startUp(), 0);
     EXPECT_EQ(windowId(), window);
-    // A frame without a font draws no characters but must not fail.
-    display().drawChar(mv::Vec2(1, 1), 'A', mv::WHITE);
+    // Without its file the text is still drawn, in the engine's own font.
+    display().drawChar(mv::Vec2(10, 5), '#', mv::RED);
+    const windowtest::PixelBox red = windowtest::boundsOf(windowtest::readBackBuffer(), [](sf::Color c) { return c.r == 255; });
+    EXPECT_FALSE(red.isEmpty()) << "no character drawn without the font file";
+    display().presentFrame();
+}
+
+TEST_F(DisplayWindowTest, NoFontFileNamedDrawsInTheEnginesOwnFont) {
+    ASSERT_FALSE(std::filesystem::exists("mv-font.ttf"));
+    display().setFontFile("");
+    EXPECT_EQ(display().startUp(), 0);
+    EXPECT_TRUE(display().hasFont());
+    EXPECT_FALSE(testfiles::logHas(FONT_FAILED));
+    display().drawChar(mv::Vec2(10, 5), '#', mv::RED);
+    const windowtest::PixelBox red = windowtest::boundsOf(windowtest::readBackBuffer(), [](sf::Color c) { return c.r == 255; });
+    EXPECT_FALSE(red.isEmpty());
+    EXPECT_GE(red.left, 118);
+    EXPECT_LE(red.right, 134);
     display().presentFrame();
 }
 

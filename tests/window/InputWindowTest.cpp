@@ -16,6 +16,8 @@
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>
 
+#include "backend/desktop/SfmlCompat.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,7 +58,7 @@ protected:
         mv::LogManager::getInstance().setAutoFlush(true);
         sf::RenderWindow* window = mv::DisplayManager::getInstance().getWindow();
         ASSERT_NE(window, nullptr) << windowtest::logText();
-        windowId = static_cast<windowtest::WindowId>(window->getSystemHandle());
+        windowId = static_cast<windowtest::WindowId>(mv::sfml::nativeHandle(*window));
         ASSERT_TRUE(server.waitViewable(windowId));
         ASSERT_TRUE(server.focus(windowId)) << "the window never got the keyboard focus";
         recorder = new EventRecorder(true);

@@ -8,6 +8,7 @@
 #include <morvane/display/DisplayManager.h>
 
 #include "backend/desktop/DesktopBackend.h"
+#include "backend/desktop/SfmlCompat.h"
 #include "display/DisplayState.h"
 
 #include <X11/Xatom.h>
@@ -208,7 +209,7 @@ PixelBox boundsOf(const sf::Image& image, const std::function<bool(sf::Color)>& 
     const sf::Vector2u size = image.getSize();
     for (unsigned int y = 0; y < size.y; ++y)
         for (unsigned int x = 0; x < size.x; ++x)
-            if (selected(image.getPixel(x, y))) {
+            if (selected(mv::sfml::getPixel(image, sf::Vector2u(x, y)))) {
                 box.left = std::min(box.left, static_cast<int>(x));
                 box.right = std::max(box.right, static_cast<int>(x));
                 box.top = std::min(box.top, static_cast<int>(y));
@@ -224,7 +225,7 @@ int quads = 0;
 
 sf::Image readWindow(const sf::RenderWindow& window) {
     sf::Texture texture;
-    if (!texture.create(window.getSize().x, window.getSize().y))
+    if (!mv::sfml::resize(texture, window.getSize()))
         return sf::Image();
     texture.update(window);
     return texture.copyToImage();
@@ -263,7 +264,7 @@ sf::Image readBackBuffer(Drawing drawing) {
         return sf::Image();
     if (drawing == Drawing::EACH_CELL) {
         static sf::Font font;
-        static const bool loaded = font.loadFromFile(mv::FONT_FILE);
+        static const bool loaded = mv::sfml::openFont(font, mv::FONT_FILE);
         (void)loaded;
         mv::DisplayManager& display = mv::DisplayManager::getInstance();
         EachCellDrawing eachCell(font, display.getCharacterSize(), mv::cellWidth(), mv::cellHeight());

@@ -29,13 +29,17 @@ public:
     // Frames until the quit flag is set, each followed by the sleep that keeps the frame rate.
     void run();
     // The work of one frame without the timing: step, input, update, draw, show. While paused,
-    // only input and the world's picture held still under a "Paused" line.
+    // only input and the world's picture held still under a "Paused" banner.
     void runFrame();
     // A paused world gets no steps and no update (nothing moves, is created by a step, or is
     // destroyed); the frame loop still runs, paced, and draws. Input pauses the game when the
-    // window loses the keyboard focus and resumes it when the focus comes back.
+    // window loses the keyboard focus and resumes it when the focus comes back, unless the game
+    // was paused already.
     void setPaused(bool paused);
     bool isPaused() const;
+    // Where the "Paused" banner goes, as a screen row (the middle one unless set), and the hint it
+    // shows after "Paused", such as how to resume (none unless set; null or "" for none).
+    void setPausedBanner(int row, const char* hint);
     // Steps run so far in this run; the next step event carries this number.
     int getStepCount() const;
     void setStepCount(int stepCount);

@@ -7,6 +7,9 @@ enum MouseAction {
     UNDEFINED_MOUSE_ACTION = -1,
     CLICKED = 0,
     MOVED = 1,
+    // Broadcast only when a game asks for them (InputManager::setMouseReleasesAndWheel).
+    RELEASED = 2,
+    WHEEL = 3,
 };
 
 enum MouseButton {

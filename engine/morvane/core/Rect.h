@@ -29,14 +29,14 @@ private:
 inline bool rectsOverlap(const Rect& a, const Rect& b) {
     // Written as the two one-sided tests, so that any NaN makes the whole test false.
     auto intervalsOverlap = [](float aStart, float aEnd, float bStart, float bEnd) {
-        return (bStart <= aStart && aStart <= bEnd) || (aStart <= bStart && bStart <= aEnd);
+        return ((bStart <= aStart) & (aStart <= bEnd)) | ((aStart <= bStart) & (bStart <= aEnd));
     };
     const float aLeft = a.getTopLeft().getX();
     const float aTop = a.getTopLeft().getY();
     const float bLeft = b.getTopLeft().getX();
     const float bTop = b.getTopLeft().getY();
     return intervalsOverlap(aLeft, aLeft + a.getWidth(), bLeft, bLeft + b.getWidth())
-        && intervalsOverlap(aTop, aTop + a.getHeight(), bTop, bTop + b.getHeight());
+         & intervalsOverlap(aTop, aTop + a.getHeight(), bTop, bTop + b.getHeight());
 }
 
 } // namespace mv

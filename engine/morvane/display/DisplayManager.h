@@ -100,9 +100,11 @@ public:
     bool isFullscreen() const;
 
     // The font file the next start-up loads; FONT_FILE, in the working directory, by default.
+    // An empty name means the engine's own font, which the library carries. A file that does
+    // not load fails the start-up, and the text is drawn in the engine's own font meanwhile.
     void setFontFile(const std::string& fileName);
     const std::string& getFontFile() const;
-    // Whether the last start-up loaded the font.
+    // Whether the last start-up loaded the font it was asked for.
     bool hasFont() const;
 
 private:

@@ -1,7 +1,10 @@
 #ifndef MORVANE_INPUTMANAGER_H
 #define MORVANE_INPUTMANAGER_H
 
+#include <morvane/core/Keyboard.h>
 #include <morvane/core/Manager.h>
+#include <morvane/core/Mouse.h>
+#include <morvane/core/Vec2.h>
 
 namespace sf {
 class Event;
@@ -9,13 +12,14 @@ class Event;
 
 namespace mv {
 
-// Turns the back end's key and mouse events into engine events delivered to every object.
+// Turns the back end's key and mouse events into engine events delivered to every object, and
+// keeps what is held down for games that would rather ask.
 class InputManager : public Manager {
 public:
     static InputManager& getInstance();
     ~InputManager() override;
 
-    // -1 when the display cannot start.
+    // -1 when the display cannot start. Turns key repeat off unless the game asked for it.
     int startUp() override;
     void shutDown() override;
 
@@ -23,6 +27,25 @@ public:
     void pollInput();
     // Handles one event of the desktop window as pollInput would.
     void handleWindowEvent(const sf::Event& event);
+
+    // Whether the key, or the button, is held down: pressed and not released since. Losing the
+    // keyboard focus lets go of everything, since the releases go to another window.
+    bool isKeyDown(Keyboard::Key key) const;
+    bool isMouseButtonDown(MouseButton button) const;
+    // Where the pointer was last reported, in screen cells; (0, 0) before it was.
+    Vec2 getMousePosition() const;
+
+    // Off unless a game asks: a held key gives one press and, later, one release. On, the back
+    // end repeats a held key's press event, as a text field would.
+    void setKeyRepeat(bool repeat);
+    bool getKeyRepeat() const;
+    // Whether key presses and releases still reach the world while the game is paused (they do
+    // not unless set): a game that pauses on a key needs that key to resume. The mouse never does.
+    void setKeysHeardWhilePaused(bool heard);
+    // Off unless a game asks: only clicks and moves are broadcast. On, a button's release is an
+    // EventMouse RELEASED and a turn of the wheel one WHEEL, with the notches turned.
+    void setMouseReleasesAndWheel(bool broadcast);
+    bool getMouseReleasesAndWheel() const;
 
 private:
     InputManager();

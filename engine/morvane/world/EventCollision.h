@@ -15,13 +15,13 @@ public:
     EventCollision(Object* movingObject, Object* hitObject, Vec2 position);
     ~EventCollision() override;
 
-    Object* getMovingObject() const;
-    void setMovingObject(Object* object);
-    Object* getHitObject() const;
-    void setHitObject(Object* object);
+    Object* getMovingObject() const { return m_movingObject; }
+    void setMovingObject(Object* object) { m_movingObject = object; }
+    Object* getHitObject() const { return m_hitObject; }
+    void setHitObject(Object* object) { m_hitObject = object; }
     // Where the moving object was being moved to.
-    Vec2 getPosition() const;
-    void setPosition(Vec2 position);
+    Vec2 getPosition() const { return m_position; }
+    void setPosition(Vec2 position) { m_position = position; }
 
 private:
     Vec2 m_position;

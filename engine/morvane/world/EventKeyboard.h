@@ -1,8 +1,8 @@
 #ifndef MORVANE_EVENTKEYBOARD_H
 #define MORVANE_EVENTKEYBOARD_H
 
-#include <morvane/world/Event.h>
 #include <morvane/core/Keyboard.h>
+#include <morvane/world/Event.h>
 
 namespace mv {
 

@@ -84,8 +84,13 @@ private:
     Rect m_bounds;
 };
 
-// The object's relative box moved into world coordinates at the given position.
-Rect rectAtPosition(const Object* object, Vec2 position);
+// The object's relative box moved into world coordinates at the given position. Inline: every
+// collision search and every move works it out.
+inline Rect rectAtPosition(const Object* object, Vec2 position) {
+    Rect box = object->getBounds();
+    box.setTopLeft(box.getTopLeft() + position);
+    return box;
+}
 
 } // namespace mv
 

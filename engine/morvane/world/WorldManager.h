@@ -30,7 +30,8 @@ public:
     // any mark of the object's address.
     void registerObject(Object* object);
     void unregisterObject(Object* object);
-    // Called by Object when its position or box changes, to keep the collision search exact.
+    // Called by Object when its position, box or collision mode changes, to keep the collision
+    // search exact.
     void objectMoved(Object* object);
 
     ObjectArray getObjects() const;

@@ -36,15 +36,28 @@ void FrozenFrame::draw() {
         for (const DrawnCell& cell : m_cells)
             display.drawChar(cell.position, cell.character, cell.color);
     }
-    drawPausedLine();
+    drawBanner();
 }
 
-void FrozenFrame::drawPausedLine() const {
+void FrozenFrame::drawBanner() const {
     DisplayManager& display = DisplayManager::getInstance();
-    const int length = static_cast<int>(PAUSED_TEXT.size());
-    const float column = static_cast<float>((display.getColumns() - length) / 2);
-    const float row = static_cast<float>(display.getRows() / 2);
-    display.drawString(display.getViewOrigin() + Vec2(column, row), PAUSED_TEXT, WHITE);
+    const Vec2 corner = display.getViewOrigin();
+    const int columns = display.getColumns();
+    const int rows = display.getRows();
+    const float row = static_cast<float>(m_bannerRow >= 0 && m_bannerRow < rows ? m_bannerRow : rows / 2);
+    // Cleared first, so that the banner reads alike over any picture.
+    for (int column = 0; column < columns; ++column)
+        display.drawChar(corner + Vec2(static_cast<float>(column), row), ' ', BLACK);
+    const int length = static_cast<int>(m_bannerText.size());
+    const float column = static_cast<float>((columns - length) / 2);
+    display.drawString(corner + Vec2(column, row), m_bannerText, WHITE);
+}
+
+void FrozenFrame::setBanner(int row, const char* hint) {
+    m_bannerRow = row;
+    m_bannerText = PAUSED_TEXT;
+    if (hint && *hint)
+        m_bannerText.append("   ").append(hint);
 }
 
 void FrozenFrame::clear() {

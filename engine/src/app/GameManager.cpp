@@ -82,6 +82,7 @@ void GameManager::setFrameClock(FrameClock* clock) {
 
 void GameManager::setPaused(bool paused) { runState().paused = paused; }
 bool GameManager::isPaused() const { return runState().paused; }
+void GameManager::setPausedBanner(int row, const char* hint) { loopState().frozenFrame.setBanner(row, hint); }
 
 void GameManager::runFrame() {
     LoopState& state = loopState();

@@ -24,6 +24,8 @@ int Music::loadAudio(std::string fileName) {
     if (m_handle >= 0)
         audioDevice().releaseMusic(m_handle);
     m_handle = music;
+    // A new recording, heard afresh.
+    m_playCount = 0;
     return 0;
 }
 

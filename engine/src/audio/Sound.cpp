@@ -24,6 +24,8 @@ int Sound::loadAudio(std::string fileName) {
     if (m_handle >= 0)
         audioDevice().releaseSound(m_handle);
     m_handle = sound;
+    // A new recording, heard afresh.
+    m_playCount = 0;
     return 0;
 }
 

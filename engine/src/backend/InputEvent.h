@@ -17,12 +17,12 @@ struct InputEvent {
         // The game's window lost or regained the player's attention; the loop pauses meanwhile.
         FOCUS_LOST,
         FOCUS_GAINED,
-        KEY_PRESSED,
-        KEY_RELEASED,
-        MOUSE_PRESSED,
-        MOUSE_RELEASED,
-        MOUSE_MOVED,
-        MOUSE_WHEEL,
+        KEY_PRESS,
+        KEY_RELEASE,
+        BUTTON_DOWN,
+        BUTTON_UP,
+        POINTER_MOVED,
+        WHEEL_TURNED,
     };
 
     Kind kind = CLOSED;
@@ -30,7 +30,7 @@ struct InputEvent {
     MouseButton button = UNDEFINED_MOUSE_BUTTON;
     // The pointer's position for every mouse kind.
     Vec2 position;
-    // MOUSE_WHEEL: notches turned, positive away from the player.
+    // WHEEL_TURNED: notches turned, positive away from the player.
     float wheelDelta = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <morvane/core/LogManager.h>
 
+#include "resources/ResourceTables.h"
 #include "resources/SpriteFile.h"
 
 #include <memory>
@@ -152,6 +153,26 @@ int ResourceManager::loadMusic(std::string fileName, std::string label) {
 Music* ResourceManager::getMusic(std::string label) {
     ResourceTables& resources = tables();
     return findAudioEntry(resources.musics, resources.musicCount, label, MUSIC_NAMES);
+}
+
+void forgetResources() {
+    ResourceTables& resources = tables();
+    resources.retireSprites();
+    // The entries are kept, to be loaded into again; their sounds go when they are.
+    for (int i = 0; i < resources.soundCount; ++i)
+        resources.sounds[i].stop();
+    for (int i = 0; i < resources.musicCount; ++i)
+        resources.musics[i].stop();
+    resources.soundCount = 0;
+    resources.musicCount = 0;
+}
+
+const Sound* findLoadedSound(const std::string& label) {
+    const ResourceTables& resources = tables();
+    for (int i = 0; i < resources.soundCount; ++i)
+        if (resources.sounds[i].getLabel() == label)
+            return &resources.sounds[i];
+    return nullptr;
 }
 
 int ResourceManager::getSpriteCount() const { return tables().spriteCount; }

@@ -8,8 +8,8 @@
 namespace mv {
 
 // How the world finds what a moving box touches. It is told of every object enrolled in the
-// world list, of every change of an object's position or box, and of every object leaving; a
-// benchmark can drive one alone, over a list of its own.
+// world list, of every change of an object's position, box or collision mode, and of every
+// object leaving; a benchmark can drive one alone, over a list of its own.
 class CollisionSearch {
 public:
     virtual ~CollisionSearch() = default;
@@ -17,7 +17,8 @@ public:
     // Objects are told in the order they are appended to the list.
     virtual void insert(Object* object) = 0;
     virtual void remove(Object* object) = 0;
-    // Call after the object's position or box changed; objects never inserted are ignored.
+    // Call after the object's position, box or collision mode changed; objects never inserted
+    // are ignored.
     virtual void update(Object* object) = 0;
     virtual void clear() = 0;
 

@@ -11,11 +11,4 @@ EventCollision::EventCollision(Object* movingObject, Object* hitObject, Vec2 pos
 
 EventCollision::~EventCollision() = default;
 
-Object* EventCollision::getMovingObject() const { return m_movingObject; }
-void EventCollision::setMovingObject(Object* object) { m_movingObject = object; }
-Object* EventCollision::getHitObject() const { return m_hitObject; }
-void EventCollision::setHitObject(Object* object) { m_hitObject = object; }
-Vec2 EventCollision::getPosition() const { return m_position; }
-void EventCollision::setPosition(Vec2 position) { m_position = position; }
-
 } // namespace mv

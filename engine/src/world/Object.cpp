@@ -74,7 +74,10 @@ void Object::setVelocity(Vec2 velocity) {
     m_direction = Vec2(static_cast<float>(x / length), static_cast<float>(y / length));
 }
 
-void Object::setCollisionMode(CollisionMode mode) { m_collisionMode = mode; }
+void Object::setCollisionMode(CollisionMode mode) {
+    m_collisionMode = mode;
+    WorldManager::getInstance().objectMoved(this);
+}
 Animation Object::getAnimation() const { return m_animation; }
 void Object::setAnimation(Animation animation) { m_animation = std::move(animation); }
 Animation& Object::animation() { return m_animation; }
@@ -92,12 +95,6 @@ int Object::setSprite(const std::string& label) {
     const float height = static_cast<float>(sprite->getHeight());
     setBounds(Rect(Vec2(-width / 2, -height / 2), width, height));
     return 0;
-}
-
-Rect rectAtPosition(const Object* object, Vec2 position) {
-    Rect box = object->getBounds();
-    box.setTopLeft(box.getTopLeft() + position);
-    return box;
 }
 
 } // namespace mv

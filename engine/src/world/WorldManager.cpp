@@ -196,12 +196,17 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
         const ObjectArray collisions = findCollisions(object, where);
         const unsigned long destructions = state.destructions;
         bool refused = false;
+        // One event serves every contact, its fields set afresh for each, so that a contact in a
+        // crowd costs little more than its two handlers.
+        EventCollision collision(object, nullptr, where);
         for (int i = 0; i < collisions.getCount(); ++i) {
             Object* other = collisions[i];
             // Destroyed by an earlier handler, against the rules: it can hear nothing more.
             if (!isStillLive(state, other, destructions))
                 continue;
-            EventCollision collision(object, other, where);
+            collision.setMovingObject(object);
+            collision.setHitObject(other);
+            collision.setPosition(where);
             object->handleEvent(&collision);
             other->handleEvent(&collision);
             // Read after both handlers, which may have changed either mode.

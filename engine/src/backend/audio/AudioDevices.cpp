@@ -2,7 +2,7 @@
 
 #include "backend/audio/AudioFiles.h"
 #include "backend/audio/AudioProbe.h"
-#include "backend/audio/SfmlAudioDevice.h"
+#include "backend/audio/OpenAlAudioDevice.h"
 #include "backend/audio/SilentAudioDevice.h"
 
 #include <cstdio>
@@ -12,31 +12,38 @@ namespace mv {
 
 namespace {
 
-const SilentFileChecks SFML_FILE_CHECKS = {soundFileDecodes, musicFileSeconds};
+const SilentFileChecks FILE_CHECKS = {soundFileDecodes, musicFileSeconds};
 
 bool created = false;
 bool destroyed = false;
 
+// The probe's child opened the output moments ago; this process may still fail to.
+const char* const GONE_SINCE_PROBED = "the output that answered a moment ago did not open";
+
 struct ProcessAudio {
-    std::unique_ptr<SfmlAudioDevice> sfml;
+    std::unique_ptr<OpenAlAudioDevice> openAl;
     std::unique_ptr<SilentAudioDevice> silent;
     char silentCause[256] = {};
 
     ProcessAudio() {
-        if (const char* problem = probeAudioOutput()) {
-            std::snprintf(silentCause, sizeof silentCause, "no audio device could be opened (%s)", problem);
-            silent.reset(new SilentAudioDevice(SFML_FILE_CHECKS, silentCause));
-        } else {
-            sfml.reset(new SfmlAudioDevice());
+        const char* problem = probeAudioOutput();
+        if (!problem) {
+            openAl.reset(new OpenAlAudioDevice());
+            if (openAl->isOpen())
+                return;
+            openAl.reset();
+            problem = GONE_SINCE_PROBED;
         }
+        std::snprintf(silentCause, sizeof silentCause, "no audio device could be opened (%s)", problem);
+        silent.reset(new SilentAudioDevice(FILE_CHECKS, silentCause));
     }
 
     // Made on first use, so destroyed at exit before the records made earlier (the resource
     // tables), which then find no device to release into.
     ~ProcessAudio() { destroyed = true; }
 
-    AudioDevice& device() { return sfml ? static_cast<AudioDevice&>(*sfml) : *silent; }
-    const char* silenceReason() const { return sfml ? sfml->getSilenceReason() : silent->getSilenceReason(); }
+    AudioDevice& device() { return openAl ? static_cast<AudioDevice&>(*openAl) : *silent; }
+    const char* silenceReason() const { return openAl ? openAl->getSilenceReason() : silent->getSilenceReason(); }
 };
 
 ProcessAudio& processAudio() {
@@ -49,7 +56,7 @@ ProcessAudio& processAudio() {
 AudioDevice& audioDevice() {
     if (destroyed) {
         // Asked for during exit, after the device went: a silent one, never destroyed.
-        static SilentAudioDevice* const lateDevice = new SilentAudioDevice(SFML_FILE_CHECKS, nullptr);
+        static SilentAudioDevice* const lateDevice = new SilentAudioDevice(FILE_CHECKS, nullptr);
         return *lateDevice;
     }
     AudioDevice& device = processAudio().device();

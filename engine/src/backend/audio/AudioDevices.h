@@ -5,7 +5,7 @@
 
 namespace mv {
 
-// The process's audio device, created on first use: SFML's when an output opens (AudioProbe.h),
+// The process's audio device, created on first use: OpenAL's when an output opens (AudioProbe.h),
 // a silent one otherwise. It lives until the process ends.
 AudioDevice& audioDevice();
 

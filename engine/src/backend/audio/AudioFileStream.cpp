@@ -2,7 +2,9 @@
 
 #include "core/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace mv {
@@ -17,6 +19,7 @@ bool AudioFileStream::open(const char* path) {
         close(m_descriptor);
     m_position = 0;
     m_size = 0;
+    m_aheadLength = 0;
     m_descriptor = openRegularFile(path, m_size);
     return m_descriptor >= 0;
 }
@@ -26,20 +29,52 @@ long long AudioFileStream::readNext(void* data, std::uint64_t size) {
         return -1;
     const std::uint64_t left = m_position < m_size ? m_size - m_position : 0;
     const std::uint64_t wanted = size < left ? size : left;
+    char* const into = static_cast<char*>(data);
     std::uint64_t done = 0;
     while (done < wanted) {
-        const ssize_t got = pread(m_descriptor, static_cast<char*>(data) + done, static_cast<std::size_t>(wanted - done),
-                                  static_cast<off_t>(m_position + done));
+        const std::uint64_t position = m_position + done;
+        if (position < m_aheadStart || position >= m_aheadStart + m_aheadLength) {
+            // A long read gains nothing from going through the read-ahead.
+            if (wanted - done >= READ_AHEAD_BYTES) {
+                const long long got = readAt(position, into + done, wanted - done);
+                if (got < 0)
+                    return -1;
+                done += static_cast<std::uint64_t>(got);
+                break;
+            }
+            m_aheadLength = 0;
+            const std::uint64_t fill = std::min(READ_AHEAD_BYTES, m_size - position);
+            const long long got = readAt(position, m_readAhead, fill);
+            if (got < 0)
+                return -1;
+            m_aheadStart = position;
+            m_aheadLength = static_cast<std::uint64_t>(got);
+            // The file shrank under us: what is there is all there is.
+            if (got == 0)
+                break;
+        }
+        const std::uint64_t offset = position - m_aheadStart;
+        const std::uint64_t count = std::min(m_aheadLength - offset, wanted - done);
+        std::memcpy(into + done, m_readAhead + offset, static_cast<std::size_t>(count));
+        done += count;
+    }
+    m_position += done;
+    return static_cast<long long>(done);
+}
+
+long long AudioFileStream::readAt(std::uint64_t offset, char* data, std::uint64_t size) {
+    std::uint64_t done = 0;
+    while (done < size) {
+        const ssize_t got =
+            pread(m_descriptor, data + done, static_cast<std::size_t>(size - done), static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return -1;
-        // The file shrank under us: what is there is all there is.
         if (got == 0)
             break;
         done += static_cast<std::uint64_t>(got);
     }
-    m_position += done;
     return static_cast<long long>(done);
 }
 

@@ -15,7 +15,8 @@ namespace mv {
 
 // An audio file handed to SFML's decoders as a stream: only a regular file opens (see
 // core/RegularFile.h), and reads end at the size the file had when it opened, so a file that grows
-// while it is read is not followed.
+// while it is read is not followed. Short reads are served from a read-ahead: SFML 2's WAV reader
+// asks for one sample at a time, which would otherwise cost a system call for every two bytes.
 class AudioFileStream : public sf::InputStream {
 public:
     AudioFileStream() = default;
@@ -41,13 +42,20 @@ public:
 #endif
 
 private:
+    static constexpr std::uint64_t READ_AHEAD_BYTES = 16384;
+
     // Bytes read, or -1 on a read error.
     long long readNext(void* data, std::uint64_t size);
+    // Up to size bytes from the file at the offset: fewer where it ends, -1 on an error.
+    long long readAt(std::uint64_t offset, char* data, std::uint64_t size);
     std::uint64_t seekTo(std::uint64_t position);
 
     int m_descriptor = -1;
     std::uint64_t m_size = 0;
     std::uint64_t m_position = 0;
+    char m_readAhead[READ_AHEAD_BYTES] = {};
+    std::uint64_t m_aheadStart = 0;
+    std::uint64_t m_aheadLength = 0;
 };
 
 } // namespace mv

@@ -1,11 +1,14 @@
 #include "backend/audio/AudioFiles.h"
 
+#include "backend/audio/ChannelFormat.h"
 #include "backend/audio/NoThrow.h"
 #include "backend/audio/SoundFileBounds.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/System/Time.hpp>
 
 #include <algorithm>
+#include <climits>
 
 namespace mv {
 
@@ -13,6 +16,9 @@ namespace {
 
 constexpr std::size_t HEAD_BYTES = 12;
 constexpr std::uint64_t FRAMES_PER_READ = 4096;
+// OpenAL takes a buffer's size in bytes and its sample rate as ints.
+constexpr std::uint64_t MOST_SOUND_SAMPLES = INT_MAX / sizeof(std::int16_t);
+constexpr unsigned int MOST_SAMPLE_RATE = INT_MAX;
 
 SoundFileKind kindOf(AudioFileStream& stream) {
     unsigned char head[HEAD_BYTES] = {};
@@ -36,11 +42,15 @@ bool openCheckedFile(const char* path, AudioFileStream& stream, sf::InputSoundFi
     const SoundFileKind kind = kindOf(stream);
     if (!file.openFromStream(stream))
         return false;
-    return sampleClaimFitsFile(kind, file.getSampleCount(), file.getChannelCount(), stream.getFileSize());
+    const unsigned int rate = file.getSampleRate();
+    return rate > 0 && rate <= MOST_SAMPLE_RATE && channelFormat(file.getChannelCount()) != AL_NONE
+           && sampleClaimFitsFile(kind, file.getSampleCount(), file.getChannelCount(), stream.getFileSize());
 }
 
 bool decode(sf::InputSoundFile& file, DecodedSound& sound, std::uint64_t fileBytes) {
     const std::uint64_t claimed = file.getSampleCount();
+    if (claimed > MOST_SOUND_SAMPLES)
+        return false;
     const std::uint64_t chunk = FRAMES_PER_READ * file.getChannelCount();
     std::vector<std::int16_t> samples;
     samples.reserve(static_cast<std::size_t>(std::min(claimed, fileBytes)));
@@ -57,9 +67,6 @@ bool decode(sf::InputSoundFile& file, DecodedSound& sound, std::uint64_t fileByt
     sound.samples = std::move(samples);
     sound.channelCount = file.getChannelCount();
     sound.sampleRate = file.getSampleRate();
-#if SFML_VERSION_MAJOR >= 3
-    sound.channelMap = file.getChannelMap();
-#endif
     return true;
 }
 
@@ -73,22 +80,8 @@ bool decodeSoundFile(const char* path, DecodedSound& sound) {
     });
 }
 
-bool openMusicFile(const char* path, AudioFileStream& stream, sf::Music& music) {
-    return answerOr(false, [&] {
-        {
-            sf::InputSoundFile file;
-            if (!openCheckedFile(path, stream, file))
-                return false;
-        }
-#if SFML_VERSION_MAJOR >= 3
-        if (!stream.seek(0))
-            return false;
-#else
-        if (stream.seek(0) != 0)
-            return false;
-#endif
-        return music.openFromStream(stream);
-    });
+bool openMusicFile(const char* path, AudioFileStream& stream, sf::InputSoundFile& decoder) {
+    return answerOr(false, [&] { return openCheckedFile(path, stream, decoder); });
 }
 
 bool soundFileDecodes(const char* path) {

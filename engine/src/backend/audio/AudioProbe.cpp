@@ -1,14 +1,7 @@
 #include "backend/audio/AudioProbe.h"
 
 #include "backend/audio/ChildTrial.h"
-
-#include <SFML/Config.hpp>
-
-#if SFML_VERSION_MAJOR >= 3
-#include <SFML/Audio/PlaybackDevice.hpp>
-#else
-#include <AL/alc.h>
-#endif
+#include "backend/audio/OpenAlOutput.h"
 
 #include <cctype>
 #include <cstddef>
@@ -22,27 +15,10 @@ namespace {
 // Long enough for a slow sound server to answer.
 constexpr int PROBE_TIMEOUT_MS = 10000;
 
-#if SFML_VERSION_MAJOR >= 3
-
-bool outputOpens() { return sf::PlaybackDevice::getDefaultDevice().has_value(); }
-
-const char* reasonNoneOpened() { return "the system has no playback device"; }
-
-void keepOthersQuiet() {}
-
-#else
-
-// A device that opens but cannot mix (no context) is as good as none to SFML.
+// The very output the device will open.
 bool outputOpens() {
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (!device)
-        return false;
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    const bool mixes = context != nullptr;
-    if (context)
-        alcDestroyContext(context);
-    alcCloseDevice(device);
-    return mixes;
+    OpenAlOutput output;
+    return output.open();
 }
 
 const char* reasonNoneOpened() {
@@ -59,8 +35,6 @@ const char* reasonNoneOpened() {
 }
 
 void keepOthersQuiet() { setenv("ALSOFT_DRIVERS", "null", 1); }
-
-#endif
 
 } // namespace
 

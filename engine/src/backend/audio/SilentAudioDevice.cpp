@@ -52,7 +52,8 @@ bool SilentAudioDevice::isMusicPlaying(int music) const {
     const MusicEntry* entry = m_musics.find(music);
     if (!entry || !entry->playing)
         return false;
-    return entry->loop || std::chrono::duration<double>(Clock::now() - entry->started).count() < entry->seconds;
+    const double heard = std::chrono::duration<double>(Clock::now() - entry->started).count();
+    return (entry->loop && entry->seconds > 0.0) || heard < entry->seconds;
 }
 
 void SilentAudioDevice::update() {

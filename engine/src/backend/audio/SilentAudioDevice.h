@@ -9,7 +9,7 @@
 namespace mv {
 
 // How a silent device judges files, so that a file loads silently exactly when it would load
-// aloud (AudioFiles.h gives SFML's judgement).
+// aloud (AudioFiles.h gives the judgement the OpenAL device makes).
 struct SilentFileChecks {
     bool (*soundDecodes)(const char* fileName);
     // The music's length in seconds; negative when it would not open.
@@ -18,7 +18,8 @@ struct SilentFileChecks {
 
 // Plays nothing and holds no decoded samples, for a process with no audio output: loads succeed
 // or fail as they would with an output, and music counts as playing for as long as it would be
-// heard (for ever, looped) or until stopped. Says once, at the first update, why there is no sound.
+// heard (for ever, looped, unless it holds no samples) or until stopped. Says once, at the first
+// update, why there is no sound.
 class SilentAudioDevice : public AudioDevice {
 public:
     // The cause is a phrase for the log line ("no audio device could be opened (...)"); null

@@ -113,7 +113,7 @@ void CellCanvas::beginBand(int top, bool opaque) {
     }
 }
 
-void CellCanvas::rowsCovered(const sf::FloatRect& area, int& top, int& bottom) const {
+void CellCanvas::rowsCovered(const PixelRect& area, int& top, int& bottom) const {
     top = bottom = 0;
     std::int64_t snappedTop = 0;
     std::int64_t snappedBottom = 0;
@@ -127,7 +127,7 @@ void CellCanvas::rowsCovered(const sf::FloatRect& area, int& top, int& bottom) c
     }
 }
 
-void CellCanvas::fillBackground(const sf::FloatRect& area) {
+void CellCanvas::fillBackground(const PixelRect& area) {
     std::int64_t left = 0;
     std::int64_t right = 0;
     if (!snap(area.left, left) || !snap(area.left + area.width, right))

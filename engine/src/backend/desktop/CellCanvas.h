@@ -1,8 +1,9 @@
 #ifndef MORVANE_CELLCANVAS_H
 #define MORVANE_CELLCANVAS_H
 
+#include "backend/desktop/PixelRect.h"
+
 #include <SFML/Graphics/Color.hpp>
-#include <SFML/Graphics/Rect.hpp>
 
 #include <cstdint>
 #include <vector>
@@ -53,9 +54,9 @@ public:
     int getBandRows() const;
 
     // The rows a rectangle's background covers, clipped to the picture; top == bottom when none.
-    void rowsCovered(const sf::FloatRect& area, int& top, int& bottom) const;
+    void rowsCovered(const PixelRect& area, int& top, int& bottom) const;
 
-    void fillBackground(const sf::FloatRect& area);
+    void fillBackground(const PixelRect& area);
     // Lays a glyph's coverage (width x height bytes, stride bytes from row to row) in the colour
     // over the picture, its first byte at pixel (x, y).
     void blendGlyph(const std::uint8_t* coverage, int stride, int width, int height, int x, int y,

@@ -1,5 +1,7 @@
 #include "backend/desktop/CellComposer.h"
 
+#include "backend/desktop/SfmlCompat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

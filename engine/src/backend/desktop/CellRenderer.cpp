@@ -1,5 +1,7 @@
 #include "backend/desktop/CellRenderer.h"
 
+#include "backend/desktop/SfmlCompat.h"
+
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/OpenGL.hpp>
 
@@ -11,7 +13,7 @@ void CellRenderer::show() { m_window.display(); }
 
 sf::Image CellRenderer::capture() const {
     sf::Texture texture;
-    if (!texture.create(m_window.getSize().x, m_window.getSize().y))
+    if (!sfml::resize(texture, m_window.getSize()))
         return sf::Image();
     texture.update(m_window);
     return texture.copyToImage();

@@ -1,5 +1,7 @@
 #include "backend/desktop/ComposedRenderer.h"
 
+#include "backend/desktop/SfmlCompat.h"
+
 #include <algorithm>
 
 namespace mv {
@@ -25,7 +27,7 @@ bool ComposedRenderer::drawPicture(const std::vector<BatchedCell>& cells) {
     const unsigned int height = m_composer.getHeight();
     if (!m_picture) {
         m_picture.reset(new sf::Texture());
-        if (!m_picture->create(width, height)) {
+        if (!sfml::resize(*m_picture, sf::Vector2u(width, height))) {
             m_picture.reset();
             return false;
         }
@@ -41,8 +43,9 @@ bool ComposedRenderer::drawPicture(const std::vector<BatchedCell>& cells) {
     // nothing to clear; otherwise only the rows some cell reaches are composed and drawn.
     const sf::IntRect viewport = window.getViewport(window.getView());
     const sf::Vector2u windowSize = window.getSize();
-    const bool fillsWindow = viewport == sf::IntRect(0, 0, static_cast<int>(width), static_cast<int>(height)) &&
-                             windowSize == sf::Vector2u(width, height);
+    const sf::Vector2i pictureSize(static_cast<int>(width), static_cast<int>(height));
+    const bool fillsWindow = sfml::rectPosition(viewport) == sf::Vector2i(0, 0) &&
+                             sfml::rectSize(viewport) == pictureSize && windowSize == sf::Vector2u(width, height);
     const int top = fillsWindow ? 0 : m_composer.getTop();
     const int bottom = fillsWindow ? static_cast<int>(height) : m_composer.getBottom();
     if (!fillsWindow)
@@ -53,25 +56,26 @@ bool ComposedRenderer::drawPicture(const std::vector<BatchedCell>& cells) {
         const int end = std::min(bottom, m_canvas.getBandTop() + m_canvas.getBandRows());
         const std::uint8_t* pixels =
             m_canvas.getBandPixels() + 4 * static_cast<std::size_t>(first - m_canvas.getBandTop()) * width;
-        m_picture->update(pixels, width, static_cast<unsigned int>(end - first), 0, static_cast<unsigned int>(first));
+        sfml::update(*m_picture, pixels, sf::Vector2u(width, static_cast<unsigned int>(end - first)),
+                     sf::Vector2u(0, static_cast<unsigned int>(first)));
     }
 
     // Shown pixel for pixel, the picture needs no smoothing; scaled to a smaller window, it does.
-    m_picture->setSmooth(viewport.width != static_cast<int>(width) || viewport.height != static_cast<int>(height));
+    m_picture->setSmooth(sfml::rectSize(viewport) != pictureSize);
     const float left = 0;
     const float right = static_cast<float>(width);
     const float upper = static_cast<float>(top);
     const float lower = static_cast<float>(bottom);
     const sf::Vertex quad[4] = {
-        sf::Vertex(sf::Vector2f(left, upper), sf::Vector2f(left, upper)),
-        sf::Vertex(sf::Vector2f(right, upper), sf::Vector2f(right, upper)),
-        sf::Vertex(sf::Vector2f(left, lower), sf::Vector2f(left, lower)),
-        sf::Vertex(sf::Vector2f(right, lower), sf::Vector2f(right, lower)),
+        sf::Vertex{sf::Vector2f(left, upper), sf::Color::White, sf::Vector2f(left, upper)},
+        sf::Vertex{sf::Vector2f(right, upper), sf::Color::White, sf::Vector2f(right, upper)},
+        sf::Vertex{sf::Vector2f(left, lower), sf::Color::White, sf::Vector2f(left, lower)},
+        sf::Vertex{sf::Vector2f(right, lower), sf::Color::White, sf::Vector2f(right, lower)},
     };
     sf::RenderStates states;
     states.texture = m_picture.get();
     states.blendMode = sf::BlendNone;
-    window.draw(quad, 4, sf::TriangleStrip, states);
+    window.draw(quad, 4, sf::PrimitiveType::TriangleStrip, states);
     recordDrawn(1, 1);
     return true;
 }

@@ -1,11 +1,13 @@
 #include "backend/desktop/DesktopBackend.h"
 
+#include "backend/EngineFont.h"
 #include "backend/audio/AudioDevices.h"
 #include "backend/desktop/ComposedRenderer.h"
 #include "backend/desktop/DisplayServer.h"
 #include "backend/desktop/QuadRenderer.h"
 #include "backend/desktop/ScreenArea.h"
 #include "backend/desktop/ScreenColor.h"
+#include "backend/desktop/SfmlCompat.h"
 #include "backend/desktop/SharedImageRenderer.h"
 #include "backend/desktop/WindowEvents.h"
 #include "core/RegularFile.h"
@@ -65,16 +67,16 @@ int DesktopBackend::open(const BackendSettings& settings) {
     const ScreenArea usable = settings.fullscreen ? wholeScreenArea(heldConnection) : usableScreenArea(heldConnection);
     const ScreenArea placed =
         settings.fullscreen ? usable : fitWindowToArea(settings.widthPixels, settings.heightPixels, usable);
-    const sf::VideoMode mode(static_cast<unsigned int>(placed.width), static_cast<unsigned int>(placed.height), 32);
-    const sf::Uint32 style = settings.fullscreen ? sf::Style::Fullscreen : sf::Style::Titlebar;
-    m_window.reset(new sf::RenderWindow(mode, windowString(m_title), style));
-    if (!m_window->isOpen())
+    const sf::Vector2u size(static_cast<unsigned int>(placed.width), static_cast<unsigned int>(placed.height));
+    m_window.reset(new sf::RenderWindow());
+    if (!sfml::openWindow(*m_window, size, windowString(m_title), settings.fullscreen))
         m_window.reset();
     disconnectFromDisplayServer(heldConnection);
     if (!m_window)
         return -1;
-    // SFML 2.5 centres new windows using the screen's width for both axes, which pushes a
-    // full-height window off the bottom of the screen.
+    // SFML does not centre new windows on X: 2.5 uses the screen's width for both axes, 3.0
+    // subtracts half the window from the whole screen; either pushes a full-height window off
+    // the bottom of the screen.
     m_window->setPosition(sf::Vector2i(placed.left, placed.top));
     fitViewToWindow();
     m_window->setMouseCursorVisible(false);
@@ -83,12 +85,16 @@ int DesktopBackend::open(const BackendSettings& settings) {
     m_window->clear(sf::Color::Black);
 
     // Read whole, and only from a regular file: a FIFO or a device in the font's place would
-    // otherwise block or never end.
-    m_fontLoaded = readRegularFile(settings.fontFile, FONT_FILE_LIMIT, m_fontBytes) == 0 &&
-                   m_font.loadFromMemory(m_fontBytes.data(), m_fontBytes.size());
+    // otherwise block or never end. No file named means the engine's own font; a file that does
+    // not load is a failure, but the text is drawn in the engine's font all the same.
+    const bool ownFont = !settings.fontFile || !*settings.fontFile;
+    m_fontLoaded = !ownFont && readRegularFile(settings.fontFile, FONT_FILE_LIMIT, m_fontBytes) == 0 &&
+                   sfml::openFont(m_font, m_fontBytes.data(), m_fontBytes.size());
+    const bool drawable = m_fontLoaded || sfml::openFont(m_font, engineFont, engineFontSize);
+    m_fontLoaded = m_fontLoaded || ownFont;
     m_software = m_window->setActive(true) &&
                  isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    if (m_fontLoaded) {
+    if (drawable) {
         const float width = static_cast<float>(settings.widthPixels) / static_cast<float>(settings.columns);
         const float height = static_cast<float>(settings.heightPixels) / static_cast<float>(settings.rows);
         m_glyphs.setFont(&m_font, static_cast<unsigned int>(2 * std::min(width, height)));
@@ -110,7 +116,7 @@ void DesktopBackend::chooseRenderer() {
     // window's own size, where a composed picture would be smoothed down to it, softening every
     // glyph.
     const sf::IntRect box = m_letterbox.getPixelBox();
-    const bool unscaled = box.width == m_settings.widthPixels && box.height == m_settings.heightPixels;
+    const bool unscaled = sfml::rectSize(box) == sf::Vector2i(m_settings.widthPixels, m_settings.heightPixels);
     Drawing way = m_drawing;
     if (way == CHEAPEST)
         way = m_software && unscaled ? SHARED_IMAGE : QUADS;
@@ -174,7 +180,7 @@ void DesktopBackend::layOut(const CellFrame& frame) {
         const float x = width * cell.x;
         const float y = height * cell.y;
         BatchedCell batched;
-        batched.background = sf::FloatRect(x - width / 10, y + height / 5, width, height);
+        batched.background = PixelRect(x - width / 10, y + height / 5, width, height);
         batched.color = toScreenColor(cell.color);
         batched.character = cell.character;
         batched.hasGlyph = m_glyphs.quadFor(cell.character, x, y, batched.glyphArea, batched.glyphTexture);
@@ -212,8 +218,8 @@ void DesktopBackend::present(const CellFrame& frame) {
 bool DesktopBackend::pollEvent(InputEvent& event) {
     if (!m_window)
         return false;
-    sf::Event windowEvent;
-    while (m_window->pollEvent(windowEvent))
+    sfml::WindowEvent windowEvent;
+    while (sfml::pollEvent(*m_window, windowEvent))
         if (translate(windowEvent, event))
             return true;
     if (m_renderer)
@@ -221,8 +227,8 @@ bool DesktopBackend::pollEvent(InputEvent& event) {
     return false;
 }
 
-bool DesktopBackend::translate(const sf::Event& event, InputEvent& input) {
-    if (event.type == sf::Event::Resized) {
+bool DesktopBackend::translate(const sfml::WindowEvent& event, InputEvent& input) {
+    if (event.kind == sfml::WindowEvent::RESIZED) {
         fitViewToWindow();
         return false;
     }
@@ -237,7 +243,7 @@ void DesktopBackend::fitViewToWindow() {
     const sf::Vector2u size = m_window->getSize();
     const sf::Vector2f logical(static_cast<float>(m_settings.widthPixels), static_cast<float>(m_settings.heightPixels));
     m_letterbox = Letterbox(size.x, size.y, logical.x, logical.y);
-    sf::View view(sf::FloatRect(0, 0, logical.x, logical.y));
+    sf::View view(sf::FloatRect(sf::Vector2f(0, 0), logical));
     view.setViewport(m_letterbox.getViewport());
     m_window->setView(view);
     if (m_renderer)

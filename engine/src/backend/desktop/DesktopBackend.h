@@ -6,6 +6,7 @@
 #include "backend/desktop/CellRenderer.h"
 #include "backend/desktop/GlyphTable.h"
 #include "backend/desktop/Letterbox.h"
+#include "backend/desktop/WindowEvent.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -43,7 +44,7 @@ public:
     bool hasFont() const override;
 
     // The window event in the engine's terms; a resize refits the picture and gives false.
-    bool translate(const sf::Event& event, InputEvent& input);
+    bool translate(const sfml::WindowEvent& event, InputEvent& input);
 
     // The frame drawn, not yet shown, and what it looks like, for tests and benchmarks.
     void drawFrame(const CellFrame& frame);

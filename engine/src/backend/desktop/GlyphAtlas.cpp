@@ -1,6 +1,7 @@
 #include "backend/desktop/GlyphAtlas.h"
 
 #include "backend/desktop/QuadVertices.h"
+#include "backend/desktop/SfmlCompat.h"
 
 #include <SFML/OpenGL.hpp>
 
@@ -63,8 +64,8 @@ std::uint64_t fractionKey(float fraction) {
 
 } // namespace
 
-int GlyphAtlas::find(char character, float fractionX, float fractionY, const sf::FloatRect& area,
-                     const sf::FloatRect& texture) {
+int GlyphAtlas::find(char character, float fractionX, float fractionY, const PixelRect& area,
+                     const PixelRect& texture) {
     if (m_table.empty())
         return -1;
     const std::uint64_t key = static_cast<std::uint64_t>(static_cast<unsigned char>(character)) << 32 |
@@ -87,8 +88,8 @@ int GlyphAtlas::find(char character, float fractionX, float fractionY, const sf:
 
     // The quad starts the same fraction of a pixel into its slot as into the pixel it covers on
     // the screen, so that the rasteriser gives it the same pixels and smoothing.
-    const sf::FloatRect placed(static_cast<float>(left) + fractionX, static_cast<float>(top) + fractionY, area.width,
-                               area.height);
+    const PixelRect placed(static_cast<float>(left) + fractionX, static_cast<float>(top) + fractionY, area.width,
+                           area.height);
     appendQuadVertices(m_vertices, placed, texture, sf::Color::White);
     return index;
 }
@@ -99,7 +100,7 @@ bool GlyphAtlas::makeTexture() {
     if (m_textureFailed)
         return false;
     m_texture.reset(new sf::RenderTexture());
-    if (!m_texture->create(SIZE, SIZE)) {
+    if (!sfml::resize(*m_texture, sf::Vector2u(SIZE, SIZE))) {
         m_texture.reset();
         m_textureFailed = true;
         return false;
@@ -116,7 +117,7 @@ int GlyphAtlas::drawQueued(const sf::Texture& page) {
         return -1;
     sf::RenderStates states;
     states.texture = &page;
-    m_texture->draw(m_vertices.data(), m_vertices.size(), sf::Triangles, states);
+    m_texture->draw(m_vertices.data(), m_vertices.size(), sf::PrimitiveType::Triangles, states);
     m_texture->display();
     m_vertices.clear();
     m_firstQueued = static_cast<int>(m_entries.size());

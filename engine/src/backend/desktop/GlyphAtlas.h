@@ -1,6 +1,8 @@
 #ifndef MORVANE_GLYPHATLAS_H
 #define MORVANE_GLYPHATLAS_H
 
+#include "backend/desktop/PixelRect.h"
+
 #include <SFML/Graphics.hpp>
 
 #include <cstdint>
@@ -40,8 +42,8 @@ public:
     // The entry of the character's quad starting the given fractions of a pixel (0 to 1) into
     // its first pixel: one already kept, or a new one to draw with drawQueued. -1 when the
     // atlas is full.
-    int find(char character, float fractionX, float fractionY, const sf::FloatRect& area,
-             const sf::FloatRect& texture);
+    int find(char character, float fractionX, float fractionY, const PixelRect& area,
+             const PixelRect& texture);
     // Draws the glyphs found since the last call with the font page and reads them back; -1 when
     // the render texture cannot be made.
     int drawQueued(const sf::Texture& page);

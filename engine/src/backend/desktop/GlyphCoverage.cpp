@@ -32,7 +32,7 @@ int GlyphCoverage::bucketRow(float y) const {
     return std::min(std::max(static_cast<int>(std::floor(y / BUCKET_PIXELS)), 0), m_rows - 1);
 }
 
-bool GlyphCoverage::bucketRange(const sf::FloatRect& area, int& left, int& top, int& right, int& bottom) const {
+bool GlyphCoverage::bucketRange(const PixelRect& area, int& left, int& top, int& right, int& bottom) const {
     left = static_cast<int>(std::floor((area.left - SLACK) / BUCKET_PIXELS));
     top = static_cast<int>(std::floor((area.top - SLACK) / BUCKET_PIXELS));
     right = static_cast<int>(std::floor((area.left + area.width + SLACK) / BUCKET_PIXELS));
@@ -46,7 +46,7 @@ bool GlyphCoverage::bucketRange(const sf::FloatRect& area, int& left, int& top, 
     return true;
 }
 
-void GlyphCoverage::add(const sf::FloatRect& quad, std::uint32_t id) {
+void GlyphCoverage::add(const PixelRect& quad, std::uint32_t id) {
     int left = 0, top = 0, right = 0, bottom = 0;
     if (m_buckets.empty() || !bucketRange(quad, left, top, right, bottom))
         return;
@@ -67,7 +67,7 @@ void GlyphCoverage::add(const sf::FloatRect& quad, std::uint32_t id) {
 }
 
 template <typename Visit>
-bool GlyphCoverage::visitOverlaps(const sf::FloatRect& area, Visit visit) const {
+bool GlyphCoverage::visitOverlaps(const PixelRect& area, Visit visit) const {
     int left = 0, top = 0, right = 0, bottom = 0;
     if (!bucketRange(area, left, top, right, bottom))
         return true;
@@ -80,7 +80,7 @@ bool GlyphCoverage::visitOverlaps(const sf::FloatRect& area, Visit visit) const 
                 return false;
             for (int i = 0; i < bucket.count; ++i) {
                 const Quad& quad = m_quads[bucket.quads[i]];
-                const sf::FloatRect& q = quad.area;
+                const PixelRect& q = quad.area;
                 const float l = std::max(area.left, q.left);
                 const float t = std::max(area.top, q.top);
                 const float r = std::min(areaRight, q.left + q.width);
@@ -88,26 +88,26 @@ bool GlyphCoverage::visitOverlaps(const sf::FloatRect& area, Visit visit) const 
                 // Rectangles that only meet at an edge share no pixel centre. A quad stored in
                 // several buckets is taken in the one holding the top-left corner of the overlap.
                 if (l < r && t < b && bucketColumn(l) == column && bucketRow(t) == row)
-                    visit(quad.id, sf::FloatRect(l, t, r - l, b - t));
+                    visit(quad.id, PixelRect(l, t, r - l, b - t));
             }
         }
     }
     return true;
 }
 
-bool GlyphCoverage::mayOverlap(const sf::FloatRect& area) const {
-    sf::FloatRect ignored;
+bool GlyphCoverage::mayOverlap(const PixelRect& area) const {
+    PixelRect ignored;
     return coveredPart(area, ignored);
 }
 
-bool GlyphCoverage::findOverlapping(const sf::FloatRect& area, std::vector<std::uint32_t>& found) const {
+bool GlyphCoverage::findOverlapping(const PixelRect& area, std::vector<std::uint32_t>& found) const {
     found.clear();
     if (m_buckets.empty())
         return false;
-    return visitOverlaps(area, [&found](std::uint32_t id, const sf::FloatRect&) { found.push_back(id); });
+    return visitOverlaps(area, [&found](std::uint32_t id, const PixelRect&) { found.push_back(id); });
 }
 
-bool GlyphCoverage::coveredPart(const sf::FloatRect& area, sf::FloatRect& part) const {
+bool GlyphCoverage::coveredPart(const PixelRect& area, PixelRect& part) const {
     part = area;
     if (m_buckets.empty())
         return true;
@@ -118,7 +118,7 @@ bool GlyphCoverage::coveredPart(const sf::FloatRect& area, sf::FloatRect& part) 
     float partRight = area.left;
     float partBottom = area.top;
     bool found = false;
-    const bool complete = visitOverlaps(area, [&](std::uint32_t, const sf::FloatRect& overlap) {
+    const bool complete = visitOverlaps(area, [&](std::uint32_t, const PixelRect& overlap) {
         found = true;
         partLeft = std::min(partLeft, overlap.left);
         partTop = std::min(partTop, overlap.top);
@@ -128,7 +128,7 @@ bool GlyphCoverage::coveredPart(const sf::FloatRect& area, sf::FloatRect& part) 
     if (!complete)
         return true;
     if (found)
-        part = sf::FloatRect(partLeft, partTop, partRight - partLeft, partBottom - partTop);
+        part = PixelRect(partLeft, partTop, partRight - partLeft, partBottom - partTop);
     return found;
 }
 

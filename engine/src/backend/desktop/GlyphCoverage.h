@@ -1,7 +1,7 @@
 #ifndef MORVANE_GLYPHCOVERAGE_H
 #define MORVANE_GLYPHCOVERAGE_H
 
-#include <SFML/Graphics/Rect.hpp>
+#include "backend/desktop/PixelRect.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,17 +19,17 @@ public:
     void setScreenSize(unsigned int width, unsigned int height);
     void clear();
     // The id is what findOverlapping names the quad by.
-    void add(const sf::FloatRect& quad, std::uint32_t id);
+    void add(const PixelRect& quad, std::uint32_t id);
     // False only when no pixel of the area can belong to a quad added since the last clear.
-    bool mayOverlap(const sf::FloatRect& area) const;
+    bool mayOverlap(const PixelRect& area) const;
     // The ids of the quads added since the last clear that share a pixel with the area, each
     // once, replacing what the list held. False when the coverage cannot name them all: a
     // crowded part of the screen, or no screen size set.
-    bool findOverlapping(const sf::FloatRect& area, std::vector<std::uint32_t>& found) const;
+    bool findOverlapping(const PixelRect& area, std::vector<std::uint32_t>& found) const;
     // The smallest part of the area that holds every pixel it shares with the quads added since
     // the last clear: the area clipped to the box around its overlaps with them (the whole area
     // when the coverage cannot tell). False when it shares no pixel with any of them.
-    bool coveredPart(const sf::FloatRect& area, sf::FloatRect& part) const;
+    bool coveredPart(const PixelRect& area, PixelRect& part) const;
 
 private:
     static constexpr int BUCKET_PIXELS = 16;
@@ -45,19 +45,19 @@ private:
     };
 
     struct Quad {
-        sf::FloatRect area;
+        PixelRect area;
         std::uint32_t id;
     };
 
     // The buckets the area touches, clamped to the screen; false when it lies wholly outside.
-    bool bucketRange(const sf::FloatRect& area, int& left, int& top, int& right, int& bottom) const;
+    bool bucketRange(const PixelRect& area, int& left, int& top, int& right, int& bottom) const;
     // The bucket holding a point, clamped to the screen.
     int bucketColumn(float x) const;
     int bucketRow(float y) const;
     // Calls visit once with each quad whose pixels the area shares, and the part they share;
     // false at the first crowded bucket.
     template <typename Visit>
-    bool visitOverlaps(const sf::FloatRect& area, Visit visit) const;
+    bool visitOverlaps(const PixelRect& area, Visit visit) const;
 
     int m_columns;
     int m_rows;

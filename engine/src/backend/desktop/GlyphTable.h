@@ -1,6 +1,8 @@
 #ifndef MORVANE_GLYPHTABLE_H
 #define MORVANE_GLYPHTABLE_H
 
+#include "backend/desktop/PixelRect.h"
+
 #include <SFML/Graphics.hpp>
 
 #include <array>
@@ -21,14 +23,14 @@ public:
 
     // The quad of the character with sf::Text's origin at (x, y), and the part of the page it
     // shows; false when the character draws nothing (a blank, a tab, a line end, or no font).
-    bool quadFor(char character, float x, float y, sf::FloatRect& area, sf::FloatRect& texture) const;
+    bool quadFor(char character, float x, float y, PixelRect& area, PixelRect& texture) const;
     // The width and height no character's quad exceeds.
     sf::Vector2f getLargestQuad() const;
 
 private:
     struct Glyph {
-        sf::FloatRect bounds;
-        sf::FloatRect textureRect;
+        PixelRect bounds;
+        PixelRect textureRect;
         bool visible;
     };
 

@@ -25,7 +25,9 @@ public:
 private:
     sf::Vector2u m_window;
     sf::Vector2f m_logical;
-    sf::IntRect m_box;
+    // The picture's box in the window: its top-left pixel and its size.
+    sf::Vector2i m_boxCorner;
+    sf::Vector2i m_boxSize;
 };
 
 } // namespace mv

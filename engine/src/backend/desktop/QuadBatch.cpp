@@ -28,15 +28,15 @@ void QuadBatch::setPage(const sf::Texture* page) { m_page = page; }
 
 void QuadBatch::setScreenSize(unsigned int width, unsigned int height) { m_coverage.setScreenSize(width, height); }
 
-sf::FloatRect QuadBatch::textureUnder(const Quad& quad, const sf::FloatRect& part) {
+PixelRect QuadBatch::textureUnder(const Quad& quad, const PixelRect& part) {
     const float scaleX = quad.texture.width / quad.area.width;
     const float scaleY = quad.texture.height / quad.area.height;
-    return sf::FloatRect(quad.texture.left + (part.left - quad.area.left) * scaleX,
-                         quad.texture.top + (part.top - quad.area.top) * scaleY, part.width * scaleX,
-                         part.height * scaleY);
+    return PixelRect(quad.texture.left + (part.left - quad.area.left) * scaleX,
+                     quad.texture.top + (part.top - quad.area.top) * scaleY, part.width * scaleX,
+                     part.height * scaleY);
 }
 
-bool QuadBatch::cut(Quad& quad, const sf::FloatRect& area) {
+bool QuadBatch::cut(Quad& quad, const PixelRect& area) {
     if (quad.firstPiece == NOTHING)
         return true;
     if (quad.firstPiece == WHOLE) {
@@ -47,7 +47,7 @@ bool QuadBatch::cut(Quad& quad, const sf::FloatRect& area) {
     const float areaBottom = area.top + area.height;
     std::int32_t previous = NOTHING;
     for (std::int32_t at = quad.firstPiece; at != NOTHING;) {
-        const sf::FloatRect piece = m_pieces[static_cast<std::size_t>(at)].area;
+        const PixelRect piece = m_pieces[static_cast<std::size_t>(at)].area;
         const float pieceRight = piece.left + piece.width;
         const float pieceBottom = piece.top + piece.height;
         const float top = std::max(piece.top, area.top);
@@ -61,16 +61,16 @@ bool QuadBatch::cut(Quad& quad, const sf::FloatRect& area) {
         }
         // What is left of the piece: full-width bands above and below the area, and the parts
         // beside it in between. Neighbouring cells' backgrounds abut, so bands keep the count low.
-        sf::FloatRect rest[4];
+        PixelRect rest[4];
         int restCount = 0;
         if (piece.top < top)
-            rest[restCount++] = sf::FloatRect(piece.left, piece.top, piece.width, top - piece.top);
+            rest[restCount++] = PixelRect(piece.left, piece.top, piece.width, top - piece.top);
         if (bottom < pieceBottom)
-            rest[restCount++] = sf::FloatRect(piece.left, bottom, piece.width, pieceBottom - bottom);
+            rest[restCount++] = PixelRect(piece.left, bottom, piece.width, pieceBottom - bottom);
         if (piece.left < left)
-            rest[restCount++] = sf::FloatRect(piece.left, top, left - piece.left, bottom - top);
+            rest[restCount++] = PixelRect(piece.left, top, left - piece.left, bottom - top);
         if (right < pieceRight)
-            rest[restCount++] = sf::FloatRect(right, top, pieceRight - right, bottom - top);
+            rest[restCount++] = PixelRect(right, top, pieceRight - right, bottom - top);
         if (quad.pieceCount - 1 + restCount > MAX_PIECES)
             return false;
         const std::int32_t next = m_pieces[static_cast<std::size_t>(at)].next;
@@ -97,9 +97,9 @@ bool QuadBatch::cut(Quad& quad, const sf::FloatRect& area) {
     return true;
 }
 
-void QuadBatch::addBackground(const sf::FloatRect& area) {
+void QuadBatch::addBackground(const PixelRect& area) {
     if (!m_targetClear) {
-        m_quads.push_back(Quad{area, sf::FloatRect(m_whiteTexel, sf::Vector2f()), sf::Color::Black, WHOLE, 1});
+        m_quads.push_back(Quad{area, PixelRect(m_whiteTexel.x, m_whiteTexel.y, 0, 0), sf::Color::Black, WHOLE, 1});
         ++m_quadCount;
         return;
     }
@@ -113,9 +113,9 @@ void QuadBatch::addBackground(const sf::FloatRect& area) {
     if (cutEverywhere)
         return;
     // Only the part of it over earlier glyph quads can change a pixel.
-    sf::FloatRect part;
+    PixelRect part;
     if (m_coverage.coveredPart(area, part)) {
-        m_quads.push_back(Quad{part, sf::FloatRect(m_whiteTexel, sf::Vector2f()), sf::Color::Black, WHOLE, 1});
+        m_quads.push_back(Quad{part, PixelRect(m_whiteTexel.x, m_whiteTexel.y, 0, 0), sf::Color::Black, WHOLE, 1});
         ++m_quadCount;
     }
 }
@@ -151,7 +151,7 @@ int QuadBatch::draw(sf::RenderTarget& target) {
             continue;
         }
         for (std::int32_t at = quad.firstPiece; at != NOTHING; at = m_pieces[static_cast<std::size_t>(at)].next) {
-            const sf::FloatRect& piece = m_pieces[static_cast<std::size_t>(at)].area;
+            const PixelRect& piece = m_pieces[static_cast<std::size_t>(at)].area;
             appendQuadVertices(m_vertices, piece, textureUnder(quad, piece), quad.color);
         }
     }
@@ -162,7 +162,7 @@ int QuadBatch::draw(sf::RenderTarget& target) {
         return 0;
     sf::RenderStates states;
     states.texture = m_page;
-    target.draw(m_vertices.data(), m_vertices.size(), sf::Triangles, states);
+    target.draw(m_vertices.data(), m_vertices.size(), sf::PrimitiveType::Triangles, states);
     return 1;
 }
 

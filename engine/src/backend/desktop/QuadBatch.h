@@ -51,8 +51,8 @@ private:
     // A quad to draw, in call order: a glyph (of which only its pieces may be left), or a
     // background.
     struct Quad {
-        sf::FloatRect area;
-        sf::FloatRect texture;
+        PixelRect area;
+        PixelRect texture;
         sf::Color color;
         // WHOLE, NOTHING, or the first of the pieces left after cuts.
         std::int32_t firstPiece;
@@ -61,19 +61,19 @@ private:
 
     // A part of a glyph quad that no later background covers.
     struct Piece {
-        sf::FloatRect area;
+        PixelRect area;
         std::int32_t next;
     };
 
     static constexpr std::int32_t WHOLE = -1;
     static constexpr std::int32_t NOTHING = -2;
 
-    void addBackground(const sf::FloatRect& area);
+    void addBackground(const PixelRect& area);
     // Takes the area out of the quad's pieces; false when that would leave it in too many pieces
     // (the quad is then as it was, or cut only in part).
-    bool cut(Quad& quad, const sf::FloatRect& area);
+    bool cut(Quad& quad, const PixelRect& area);
     // The part of the quad's texture under a part of its area.
-    static sf::FloatRect textureUnder(const Quad& quad, const sf::FloatRect& part);
+    static PixelRect textureUnder(const Quad& quad, const PixelRect& part);
 
     const sf::Texture* m_page;
     sf::Vector2f m_whiteTexel;

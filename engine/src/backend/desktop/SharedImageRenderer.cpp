@@ -1,5 +1,7 @@
 #include "backend/desktop/SharedImageRenderer.h"
 
+#include "backend/desktop/SfmlCompat.h"
+
 #include <algorithm>
 
 namespace mv {
@@ -28,7 +30,7 @@ SharedImageRenderer::SharedImageRenderer(sf::RenderWindow& window, const GlyphTa
       m_windowSize(window.getSize()) {
     m_composer.setGlyphs(&glyphs);
     m_composer.setScreenSize(screenWidth, screenHeight);
-    if (!window.setActive(true) || m_image.open(window.getSystemHandle(), screenWidth, screenHeight) != 0)
+    if (!window.setActive(true) || m_image.open(sfml::nativeHandle(window), screenWidth, screenHeight) != 0)
         return;
     for (int picture = 0; picture < PICTURES; ++picture) {
         m_canvases[picture].resize(static_cast<std::size_t>(m_workers.getThreadCount()));
@@ -97,7 +99,7 @@ sf::Image SharedImageRenderer::capture() const {
         return CellRenderer::capture();
     // The window as the put leaves it: the picture at its corner, black around it.
     sf::Image image;
-    image.create(m_windowSize.x, m_windowSize.y, sf::Color::Black);
+    sfml::resize(image, m_windowSize, sf::Color::Black);
     const CellCanvas::Layout layout = m_image.getLayout();
     const std::uint32_t* pixels = m_image.getPixels(m_picture);
     for (unsigned int y = 0; y < m_composer.getHeight(); ++y)
@@ -106,16 +108,16 @@ sf::Image SharedImageRenderer::capture() const {
             const int windowX = m_corner.x + static_cast<int>(x);
             const int windowY = m_corner.y + static_cast<int>(y);
             if (windowX < static_cast<int>(m_windowSize.x) && windowY < static_cast<int>(m_windowSize.y))
-                image.setPixel(static_cast<unsigned int>(windowX), static_cast<unsigned int>(windowY),
-                               sf::Color(static_cast<sf::Uint8>(pixel >> layout.red),
-                                         static_cast<sf::Uint8>(pixel >> layout.green),
-                                         static_cast<sf::Uint8>(pixel >> layout.blue)));
+                sfml::setPixel(image, sf::Vector2u(static_cast<unsigned int>(windowX), static_cast<unsigned int>(windowY)),
+                               sf::Color(static_cast<std::uint8_t>(pixel >> layout.red),
+                                         static_cast<std::uint8_t>(pixel >> layout.green),
+                                         static_cast<std::uint8_t>(pixel >> layout.blue)));
         }
     return image;
 }
 
 void SharedImageRenderer::place(const sf::IntRect& box, sf::Vector2u windowSize) {
-    m_corner = sf::Vector2i(box.left, box.top);
+    m_corner = sfml::rectPosition(box);
     m_windowSize = windowSize;
     std::fill(m_windowBlank.begin(), m_windowBlank.end(), 0);
 }

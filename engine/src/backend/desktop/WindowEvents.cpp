@@ -3,8 +3,7 @@
 #include "backend/desktop/DesktopBackend.h"
 #include "backend/desktop/DesktopEvents.h"
 #include "backend/desktop/KeyTable.h"
-
-#include <SFML/Window/Event.hpp>
+#include "backend/desktop/SfmlCompat.h"
 
 namespace mv {
 
@@ -12,60 +11,63 @@ namespace {
 
 MouseButton translateButton(sf::Mouse::Button button) {
     switch (button) {
-        case sf::Mouse::Left: return LEFT;
-        case sf::Mouse::Right: return RIGHT;
-        case sf::Mouse::Middle: return MIDDLE;
+        case sf::Mouse::Button::Left: return LEFT;
+        case sf::Mouse::Button::Right: return RIGHT;
+        case sf::Mouse::Button::Middle: return MIDDLE;
         default: return UNDEFINED_MOUSE_BUTTON;
     }
 }
 
-Vec2 toCells(int x, int y, const Letterbox& letterbox, float cellWidth, float cellHeight) {
+Vec2 toCells(sf::Vector2i pixel, const Letterbox& letterbox, float cellWidth, float cellHeight) {
     // The window may show the logical picture scaled; cells are measured in the picture.
-    const sf::Vector2f logical = letterbox.toLogical(x, y);
+    const sf::Vector2f logical = letterbox.toLogical(pixel.x, pixel.y);
     return Vec2(logical.x / cellWidth, logical.y / cellHeight);
 }
 
 } // namespace
 
-bool translateWindowEvent(const sf::Event& event, const Letterbox& letterbox, float cellWidth, float cellHeight,
-                          InputEvent& input) {
+bool translateWindowEvent(const sfml::WindowEvent& event, const Letterbox& letterbox, float cellWidth,
+                          float cellHeight, InputEvent& input) {
+    using Window = sfml::WindowEvent;
     input = InputEvent();
-    switch (event.type) {
-        case sf::Event::Closed: input.kind = InputEvent::CLOSED; return true;
-        case sf::Event::LostFocus: input.kind = InputEvent::FOCUS_LOST; return true;
-        case sf::Event::GainedFocus: input.kind = InputEvent::FOCUS_GAINED; return true;
-        case sf::Event::KeyPressed:
-        case sf::Event::KeyReleased:
-            input.kind = event.type == sf::Event::KeyPressed ? InputEvent::KEY_PRESSED : InputEvent::KEY_RELEASED;
-            input.key = translateKey(event.key.code);
+    switch (event.kind) {
+        case Window::CLOSED: input.kind = InputEvent::CLOSED; return true;
+        case Window::FOCUS_LOST: input.kind = InputEvent::FOCUS_LOST; return true;
+        case Window::FOCUS_GAINED: input.kind = InputEvent::FOCUS_GAINED; return true;
+        case Window::KEY_PRESSED:
+        case Window::KEY_RELEASED:
+            input.kind = event.kind == Window::KEY_PRESSED ? InputEvent::KEY_PRESS : InputEvent::KEY_RELEASE;
+            input.key = translateKey(event.key);
             return true;
-        case sf::Event::MouseButtonPressed:
-        case sf::Event::MouseButtonReleased:
-            input.kind = event.type == sf::Event::MouseButtonPressed ? InputEvent::MOUSE_PRESSED
-                                                                     : InputEvent::MOUSE_RELEASED;
-            input.button = translateButton(event.mouseButton.button);
-            input.position = toCells(event.mouseButton.x, event.mouseButton.y, letterbox, cellWidth, cellHeight);
+        case Window::BUTTON_PRESSED:
+        case Window::BUTTON_RELEASED:
+            input.kind = event.kind == Window::BUTTON_PRESSED ? InputEvent::BUTTON_DOWN : InputEvent::BUTTON_UP;
+            input.button = translateButton(event.button);
+            input.position = toCells(event.position, letterbox, cellWidth, cellHeight);
             return true;
-        case sf::Event::MouseMoved:
-            input.kind = InputEvent::MOUSE_MOVED;
-            input.position = toCells(event.mouseMove.x, event.mouseMove.y, letterbox, cellWidth, cellHeight);
+        case Window::MOUSE_MOVED:
+            input.kind = InputEvent::POINTER_MOVED;
+            input.position = toCells(event.position, letterbox, cellWidth, cellHeight);
             return true;
-        case sf::Event::MouseWheelScrolled:
-            input.kind = InputEvent::MOUSE_WHEEL;
-            input.wheelDelta = event.mouseWheelScroll.delta;
-            input.position = toCells(event.mouseWheelScroll.x, event.mouseWheelScroll.y, letterbox, cellWidth, cellHeight);
+        case Window::WHEEL_SCROLLED:
+            input.kind = InputEvent::WHEEL_TURNED;
+            input.wheelDelta = event.wheelDelta;
+            input.position = toCells(event.position, letterbox, cellWidth, cellHeight);
             return true;
-        default: return false;
+        case Window::RESIZED:
+        case Window::OTHER: return false;
     }
+    return false;
 }
 
 bool translateDesktopEvent(const sf::Event& event, InputEvent& input) {
+    const sfml::WindowEvent described = sfml::describe(event);
     if (DesktopBackend* open = DesktopBackend::getOpen())
-        return open->translate(event, input);
+        return open->translate(described, input);
     const BackendSettings screen;
     const float width = static_cast<float>(screen.widthPixels);
     const float height = static_cast<float>(screen.heightPixels);
-    return translateWindowEvent(event, Letterbox(width, height), width / static_cast<float>(screen.columns),
+    return translateWindowEvent(described, Letterbox(width, height), width / static_cast<float>(screen.columns),
                                 height / static_cast<float>(screen.rows), input);
 }
 

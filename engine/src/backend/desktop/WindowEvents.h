@@ -3,17 +3,14 @@
 
 #include "backend/InputEvent.h"
 #include "backend/desktop/Letterbox.h"
-
-namespace sf {
-class Event;
-}
+#include "backend/desktop/WindowEvent.h"
 
 namespace mv {
 
 // The window event as the engine's, pointer positions mapped through the letterbox into screen
 // cells of the given size; false for events the engine has no use for.
-bool translateWindowEvent(const sf::Event& event, const Letterbox& letterbox, float cellWidth, float cellHeight,
-                          InputEvent& input);
+bool translateWindowEvent(const sfml::WindowEvent& event, const Letterbox& letterbox, float cellWidth,
+                          float cellHeight, InputEvent& input);
 
 } // namespace mv
 

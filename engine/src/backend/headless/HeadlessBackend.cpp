@@ -14,6 +14,7 @@ int HeadlessBackend::open(const BackendSettings&) {
 void HeadlessBackend::close() {
     m_open = false;
     m_events.clear();
+    m_next = 0;
 }
 
 bool HeadlessBackend::isOpen() const { return m_open; }
@@ -21,10 +22,12 @@ bool HeadlessBackend::isOpen() const { return m_open; }
 void HeadlessBackend::present(const CellFrame&) { ++m_presents; }
 
 bool HeadlessBackend::pollEvent(InputEvent& event) {
-    if (m_events.empty())
+    if (m_next >= m_events.size()) {
+        m_events.clear();
+        m_next = 0;
         return false;
-    event = m_events.front();
-    m_events.pop_front();
+    }
+    event = m_events[m_next++];
     return true;
 }
 

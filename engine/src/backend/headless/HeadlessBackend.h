@@ -3,7 +3,8 @@
 
 #include "backend/Backend.h"
 
-#include <deque>
+#include <cstddef>
+#include <vector>
 
 namespace mv {
 
@@ -26,7 +27,10 @@ public:
 private:
     bool m_open = false;
     int m_presents = 0;
-    std::deque<InputEvent> m_events;
+    // Taken from the front; emptied whole once all are taken, so that it keeps its storage and a
+    // steady stream of events allocates nothing.
+    std::vector<InputEvent> m_events;
+    std::size_t m_next = 0;
 };
 
 } // namespace mv

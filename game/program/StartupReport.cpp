@@ -1,0 +1,45 @@
+#include "program/StartupReport.h"
+
+#include "program/DataDirectory.h"
+
+#include <morvane/core/Constants.h>
+
+#include <string>
+
+namespace {
+
+const std::string PROGRAM = "sharktank: ";
+
+} // namespace
+
+std::string startupSummary(bool fontLoaded, int failedFiles, int totalFiles) {
+    if (fontLoaded && failedFiles == 0)
+        return std::string();
+    std::string lost = fontLoaded ? "" : "the font";
+    if (failedFiles > 0) {
+        if (!lost.empty())
+            lost += " and ";
+        lost += std::to_string(failedFiles) + " of " + std::to_string(totalFiles) + " files";
+    }
+    std::string line = PROGRAM + lost + " failed to load; see " + mv::LOG_FILE;
+    // Nothing found at all: most likely the files are somewhere the game does not look.
+    if (failedFiles == totalFiles)
+        line += " (" + std::string(DATA_DIR_VARIABLE) + " names the folder holding sprites-simple/ and sounds/)";
+    return line;
+}
+
+std::string noWindowMessage(const char* display) {
+    const std::string reason = display && *display
+        ? "no X display answers at DISPLAY=" + std::string(display)
+        : std::string("DISPLAY is not set, so there is no X display to open it on");
+    return PROGRAM + "could not open a window: " + reason + "; see " + mv::LOG_FILE;
+}
+
+std::string noTerminalMessage(int columns, int rows, int neededColumns, int neededRows) {
+    if (columns <= 0 || rows <= 0)
+        return PROGRAM + "--terminal needs a terminal on standard input and output";
+    if (columns < neededColumns || rows < neededRows)
+        return PROGRAM + "the terminal is " + std::to_string(columns) + " x " + std::to_string(rows) +
+               " characters; it must be at least " + std::to_string(neededColumns) + " x " + std::to_string(neededRows);
+    return PROGRAM + "could not draw in the terminal; see " + mv::LOG_FILE;
+}

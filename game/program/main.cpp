@@ -1,0 +1,93 @@
+#include "Game.h"
+#include "program/DataDirectory.h"
+#include "program/StartupReport.h"
+
+#include <morvane/core/Constants.h>
+#include <morvane/app/GameManager.h>
+#include <morvane/core/LogManager.h>
+#include <morvane/display/DisplayManager.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const USAGE = "usage: sharktank [--fullscreen | --terminal] [--data-dir DIRECTORY]\n";
+
+struct Options {
+    std::string dataDirectory;
+    bool fullscreen = false;
+    bool terminal = false;
+};
+
+// The command line's options; false for anything else on it.
+bool readOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc)
+            options.dataDirectory = argv[++i];
+        else if (std::strcmp(argv[i], "--fullscreen") == 0)
+            options.fullscreen = true;
+        else if (std::strcmp(argv[i], "--terminal") == 0)
+            options.terminal = true;
+        else
+            return false;
+    }
+    return true;
+}
+
+void tell(const std::string& line) {
+    if (!line.empty())
+        std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// Asked for with --terminal, or for any Morvane program with MORVANE_BACKEND=terminal.
+bool wantsTerminal(const Options& options) {
+    const char* backend = std::getenv("MORVANE_BACKEND");
+    return options.terminal || (backend && std::strcmp(backend, "terminal") == 0);
+}
+
+std::string terminalRefusal(const mv::DisplayManager& display) {
+    struct winsize size {};
+    if (!isatty(STDIN_FILENO) || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0)
+        return noTerminalMessage(0, 0, display.getColumns(), display.getRows());
+    return noTerminalMessage(size.ws_col, size.ws_row, display.getColumns(), display.getRows());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!readOptions(argc, argv, options)) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    const std::string data = findGameDataDirectory(options.dataDirectory);
+    mv::DisplayManager& display = mv::DisplayManager::getInstance();
+    display.setFontFile(data + mv::FONT_FILE);
+    display.setFullscreen(options.fullscreen);
+
+    const bool terminal = wantsTerminal(options);
+
+    mv::GameManager& game = mv::GameManager::getInstance();
+    game.startUp(terminal ? mv::TERMINAL_BACKEND : mv::DEFAULT_BACKEND);
+    mv::LogManager::getInstance().setAutoFlush(true);
+    // The engine runs on without its window or terminal, but nobody could see or leave this game.
+    if (terminal && display.getBackend() != mv::TERMINAL_BACKEND) {
+        tell(terminalRefusal(display));
+        return 1;
+    }
+    if (!terminal && !display.getWindow()) {
+        tell(noWindowMessage(std::getenv("DISPLAY")));
+        return 1;
+    }
+    const int failed = loadAssets(data);
+    // In a terminal this waits on the terminal back end until the game has given the terminal back.
+    tell(startupSummary(display.hasFont(), failed, assetCount()));
+    createOpeningScene();
+    game.run();
+    return 0;
+}
