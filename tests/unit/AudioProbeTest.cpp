@@ -139,9 +139,7 @@ int probeAudio() {
     const bool silent = mv::probeAudioOutput() != nullptr;
     const char* drivers = std::getenv("ALSOFT_DRIVERS");
     const bool nullDriver = drivers && std::string(drivers) == "null";
-    // Only where SFML plays through OpenAL Soft is it pointed at its silent driver.
-    const bool nullDriverExpected = SFML_VERSION_MAJOR < 3 && silent;
-    if (nullDriver != nullDriverExpected)
+    if (nullDriver != silent)
         return 3;
     return silent ? 1 : 2;
 }
