@@ -20,19 +20,32 @@ TEST_PACKAGES += clang libclang-rt-dev
 BENCH_PACKAGES := $(TEST_PACKAGES) libtcod-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-# Installs the listed packages that dpkg does not report as installed.
+# The web build: Debian's Emscripten, whose optimizer needs Debian's acorn (found through
+# NODE_PATH), and Chromium for the browser test. Node.js and npm come from Debian only where the
+# machine has no npm of its own, since Debian's npm conflicts with other Node.js packages.
+WEB_DIR ?= build-web
+WEB_TREE ?= build-web-cmake
+WEB_PORT ?= 8080
+WEB_PACKAGES := cmake make emscripten node-acorn $(if $(shell command -v npm 2>/dev/null),,nodejs npm)
+WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+
+# Installs the listed packages that dpkg does not report as installed, waiting for another
+# install on the machine to finish rather than failing on its lock.
+APT_WAIT := -o DPkg::Lock::Timeout=600
 define install_missing
 	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
 	    echo "Installing:" $$missing; \
-	    $(SUDO) apt-get update && \
-	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	    $(SUDO) apt-get $(APT_WAIT) update && \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get $(APT_WAIT) install -y --no-install-recommends $$missing; \
 	fi
 endef
 
 .PHONY: fuzz deps-fuzz fuzz-build fuzz-run fuzz-briefly
+.PHONY: web serve-web web-test deps-web deps-web-test
 .PHONY: play test build build-game game-without-gtest unit-tests window-tests e2e-tests consumer-tests bench bench-terminal screenshots sounds deps-play deps-test deps-bench clean
 .PHONY: sfml3 sfml3-tests deps-sfml3
 
@@ -45,7 +58,7 @@ build-game:
 	    -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_EXAMPLES=OFF -DMORVANE_BUILD_BENCHMARKS=OFF $(GAME_CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target sharktank
 
-test: deps-test game-without-gtest unit-tests fuzz-briefly window-tests e2e-tests consumer-tests sfml3-tests
+test: deps-test game-without-gtest unit-tests fuzz-briefly window-tests e2e-tests consumer-tests sfml3-tests web-test
 
 # What `make play` builds on a machine without GoogleTest, from nothing: CMake is told the package
 # is not there. The default configuration (tests on) must configure too, with a warning.
@@ -189,5 +202,27 @@ fuzz-briefly:
 	    $(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$(TEST_FUZZ_SECONDS); \
 	else echo "clang++ not found: the sprite reader is not fuzzed"; fi
 
+# Shark Tank as a web page in $(WEB_DIR), ready for any static file server: sharktank.html, .js,
+# .wasm and .data (the sprites, the sounds and the font), built with Emscripten's toolchain; the
+# examples beside it (morvane_bouncer.html, morvane_snake.html).
+web: deps-web
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_TREE) -DCMAKE_BUILD_TYPE=Release \
+	    -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_BENCHMARKS=OFF -DMORVANE_WEB_OUTPUT_DIR=$(CURDIR)/$(WEB_DIR)
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_TREE) -j $(JOBS) --target sharktank morvane_bouncer morvane_snake
+
+serve-web: web
+	node tests/web/serve.mjs $(WEB_DIR) $(WEB_PORT)
+
+# The page in headless Chromium, driven by puppeteer-core (installed from the lock file).
+web-test: web deps-web-test
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	MORVANE_WEB_DIR=$(CURDIR)/$(WEB_DIR) node --test --test-reporter=spec tests/web/web.test.mjs
+
+deps-web:
+	$(call install_missing,$(WEB_PACKAGES))
+
+deps-web-test:
+	$(call install_missing,$(WEB_TEST_PACKAGES))
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(NO_GTEST_DIR) $(FUZZ_DIR) $(SFML3_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(NO_GTEST_DIR) $(FUZZ_DIR) $(SFML3_DIR) $(WEB_DIR) $(WEB_TREE)

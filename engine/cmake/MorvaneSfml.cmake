@@ -63,9 +63,9 @@ if(MORVANE_SFML_VERSION_MAJOR EQUAL 3)
 else()
     set(MORVANE_SFML_TARGETS sfml-graphics sfml-window sfml-audio sfml-system)
 endif()
-# The folder SFML's libraries are in, for programs installed with the engine that must find them.
-list(GET MORVANE_SFML_TARGETS 0 sfml_first)
-get_target_property(sfml_library ${sfml_first} LOCATION)
-get_filename_component(sfml_library_dir "${sfml_library}" DIRECTORY)
-set(MORVANE_SFML_LIBRARY_DIR "${sfml_library_dir}" CACHE INTERNAL "The folder of the SFML libraries the engine links")
 message(STATUS "Morvane's desktop back end uses SFML ${MORVANE_SFML_VERSION} (${SFML_DIR})")
+
+# Where the SFML libraries are, so that a program installed with the engine finds them again.
+list(GET MORVANE_SFML_TARGETS 0 sfml_graphics)
+get_target_property(sfml_graphics_file ${sfml_graphics} LOCATION)
+get_filename_component(MORVANE_SFML_LIBRARY_DIR "${sfml_graphics_file}" DIRECTORY)

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         tell(terminalRefusal(display));
         return 1;
     }
-    if (!terminal && !display.getWindow()) {
+    if (!terminal && display.getBackend() == mv::HEADLESS_BACKEND) {
         tell(noWindowMessage(std::getenv("DISPLAY")));
         return 1;
     }

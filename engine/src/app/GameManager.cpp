@@ -13,6 +13,10 @@
 #include "backend/audio/AudioDevices.h"
 #include "core/RunState.h"
 
+#ifdef __EMSCRIPTEN__
+#include "backend/web/WebFrameLoop.h"
+#endif
+
 namespace mv {
 
 namespace {
@@ -30,6 +34,20 @@ LoopState& loopState() {
     static LoopState state;
     return state;
 }
+
+#ifdef __EMSCRIPTEN__
+// One of the page's animation frames that the step falls in. The game's end closes the display,
+// which tells the player so on the page.
+bool runWebFrame(void*) {
+    if (!runState().quit) {
+        GameManager::getInstance().runFrame();
+        if (!runState().quit)
+            return true;
+    }
+    DisplayManager::getInstance().shutDown();
+    return false;
+}
+#endif
 
 } // namespace
 
@@ -116,6 +134,11 @@ void GameManager::run() {
     log.logMessage("GameManager is running");
     state.stepCount = 0;
     log.logMessage("Clock started");
+#ifdef __EMSCRIPTEN__
+    // A page's script may not block: the browser's animation frames run the frames, paced by
+    // their own clock, and the program's main ends here.
+    WebFrameLoop::run(state.framePeriod, runWebFrame, nullptr);
+#endif
     while (!runState().quit) {
         const long long start = state.clock->nowNanoseconds();
         runFrame();
