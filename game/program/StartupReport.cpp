@@ -2,13 +2,15 @@
 
 #include "program/DataDirectory.h"
 
-#include <morvane/core/Constants.h>
+#include <morvane/core/LogManager.h>
 
 #include <string>
 
 namespace {
 
 const std::string PROGRAM = "sharktank: ";
+
+const std::string& logFile() { return mv::LogManager::getInstance().getLogFile(); }
 
 } // namespace
 
@@ -21,18 +23,19 @@ std::string startupSummary(bool fontLoaded, int failedFiles, int totalFiles) {
             lost += " and ";
         lost += std::to_string(failedFiles) + " of " + std::to_string(totalFiles) + " files";
     }
-    std::string line = PROGRAM + lost + " failed to load; see " + mv::LOG_FILE;
+    std::string line = PROGRAM + lost + " failed to load; see " + logFile();
     // Nothing found at all: most likely the files are somewhere the game does not look.
     if (failedFiles == totalFiles)
         line += " (" + std::string(DATA_DIR_VARIABLE) + " names the folder holding sprites-simple/ and sounds/)";
     return line;
 }
 
-std::string noWindowMessage(const char* display) {
-    const std::string reason = display && *display
-        ? "no X display answers at DISPLAY=" + std::string(display)
-        : std::string("DISPLAY is not set, so there is no X display to open it on");
-    return PROGRAM + "could not open a window: " + reason + "; see " + mv::LOG_FILE;
+std::string noWindowMessage(const char* display, const std::string& reason) {
+    std::string why = reason;
+    if (why.empty())
+        why = display && *display ? "no X display answers at DISPLAY=" + std::string(display)
+                                  : std::string("DISPLAY is not set, so there is no X display to open it on");
+    return PROGRAM + "could not open a window: " + why + "; see " + logFile();
 }
 
 std::string noTerminalMessage(int columns, int rows, int neededColumns, int neededRows) {
@@ -41,5 +44,5 @@ std::string noTerminalMessage(int columns, int rows, int neededColumns, int need
     if (columns < neededColumns || rows < neededRows)
         return PROGRAM + "the terminal is " + std::to_string(columns) + " x " + std::to_string(rows) +
                " characters; it must be at least " + std::to_string(neededColumns) + " x " + std::to_string(neededRows);
-    return PROGRAM + "could not draw in the terminal; see " + mv::LOG_FILE;
+    return PROGRAM + "could not draw in the terminal; see " + logFile();
 }

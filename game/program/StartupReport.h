@@ -7,8 +7,9 @@
 // when the font and every file loaded. The details are in the log.
 std::string startupSummary(bool fontLoaded, int failedFiles, int totalFiles);
 
-// The program's line when no window could be opened, naming the display it tried (null: none set).
-std::string noWindowMessage(const char* display);
+// The program's line when no window could be opened: the reason the display gave when it gave
+// one, else the display it tried (null: none set).
+std::string noWindowMessage(const char* display, const std::string& reason = std::string());
 
 // The program's line when the terminal it was asked to play in could not be used: too small (both
 // sizes named), not a terminal at all (a size of 0 x 0), or refused for another reason.

@@ -1,11 +1,14 @@
 #include "Game.h"
+#include "program/BestScore.h"
 #include "program/DataDirectory.h"
 #include "program/StartupReport.h"
+#include "screens/Points.h"
 
 #include <morvane/core/Constants.h>
 #include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
+#include <morvane/world/WorldManager.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +45,20 @@ bool readOptions(int argc, char** argv, Options& options) {
 void tell(const std::string& line) {
     if (!line.empty())
         std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// A game cut short by a signal keeps its score, as one the player leaves with Escape does.
+void keepTheScoreOfAGameInPlay() {
+    for (const mv::Object* object : mv::WorldManager::getInstance().getObjects()) {
+        const auto* points = dynamic_cast<const Points*>(object);
+        if (!points)
+            continue;
+        BestScore& best = BestScore::getInstance();
+        best.record(points->getValue());
+        mv::LogManager::getInstance().logMessage("main(): Points %d, best score %d", points->getValue(),
+                                                 best.getValue());
+        return;
+    }
 }
 
 // Asked for with --terminal, or for any Morvane program with MORVANE_BACKEND=terminal.
@@ -81,7 +98,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!terminal && display.getBackend() == mv::HEADLESS_BACKEND) {
-        tell(noWindowMessage(std::getenv("DISPLAY")));
+        tell(noWindowMessage(std::getenv("DISPLAY"), display.getOpenFailure()));
         return 1;
     }
     const int failed = loadAssets(data);
@@ -89,5 +106,10 @@ int main(int argc, char** argv) {
     tell(startupSummary(display.hasFont(), failed, assetCount()));
     createOpeningScene();
     game.run();
+    if (const int signalNumber = game.getStopSignal()) {
+        keepTheScoreOfAGameInPlay();
+        display.shutDown();
+        return 128 + signalNumber;
+    }
     return 0;
 }

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 namespace e2e {
 
 pid_t spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment,
-            const std::string& directory, const std::string& output) {
+            const std::string& directory, const std::string& output, const std::function<void()>& inChild) {
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
@@ -48,6 +48,11 @@ pid_t spawn(const std::vector<std::string>& command, const std::vector<std::stri
         dup2(out, STDERR_FILENO);
         close(out);
     }
+    // A test run in the background inherits SIGINT ignored.
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signalNumber, SIG_DFL);
+    if (inChild)
+        inChild();
     std::vector<char*> argv;
     for (const std::string& part : command)
         argv.push_back(const_cast<char*>(part.c_str()));
@@ -179,9 +184,9 @@ GameProcess::GameProcess(const std::string& directory, const VirtualScreen& scre
 }
 
 GameProcess::GameProcess(const std::string& directory, const std::vector<std::string>& command,
-                         const std::vector<std::string>& environment)
+                         const std::vector<std::string>& environment, const std::function<void()>& inChild)
     : m_directory(directory), m_pid(-1), m_status(-1) {
-    m_pid = spawn(command, environment, directory, directory + "/output.txt");
+    m_pid = spawn(command, environment, directory, directory + "/output.txt", inChild);
 }
 
 std::vector<std::string> GameProcess::outputLines() const { return readLines(m_directory + "/output.txt"); }
@@ -201,6 +206,8 @@ int GameProcess::waitForExit(milliseconds timeout) {
     }
     return m_status;
 }
+
+bool GameProcess::signal(int signalNumber) { return m_status == -1 && m_pid > 0 && kill(m_pid, signalNumber) == 0; }
 
 bool GameProcess::hasExited(milliseconds timeout) {
     if (m_status == -1)

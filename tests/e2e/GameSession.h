@@ -4,6 +4,7 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include <chrono>
+#include <functional>
 #include <set>
 #include <string>
 #include <sys/types.h>
@@ -38,9 +39,12 @@ private:
 
 // Runs a program without a shell, with extra environment entries (a bare name removes that
 // variable), in the directory (the current one when empty), its output going to the file
-// (discarded when empty); returns its pid.
+// (discarded when empty); returns its pid. SIGTERM, SIGINT and SIGHUP reach it as they reach a
+// program started in the foreground, whatever this process does with them. `inChild`, when
+// given, runs in the child just before the program starts (to close a descriptor, set a limit).
 pid_t spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment,
-            const std::string& directory, const std::string& output);
+            const std::string& directory, const std::string& output,
+            const std::function<void()>& inChild = std::function<void()>());
 // The exit status, 128 + the signal for a program a signal ended, or -1 when it did not end in time.
 int waitFor(pid_t pid, milliseconds timeout);
 
@@ -57,7 +61,8 @@ public:
     // Any program (a copy of the game elsewhere, say) with its arguments, in the directory, with
     // extra environment entries: "NAME=value" sets, a bare "NAME" removes.
     GameProcess(const std::string& directory, const std::vector<std::string>& command,
-                const std::vector<std::string>& environment);
+                const std::vector<std::string>& environment,
+                const std::function<void()>& inChild = std::function<void()>());
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
@@ -65,6 +70,8 @@ public:
     // The exit status, or -1 when the program did not end in time (it is then killed).
     int waitForExit(milliseconds timeout);
     bool hasExited(milliseconds timeout = milliseconds(0));
+    // Sends the signal to the running program.
+    bool signal(int signalNumber);
 
     std::vector<std::string> logLines() const;
     int logCount(const std::string& line) const;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -332,6 +334,35 @@ TEST_F(PlayTest, TheBestScoreOutlivesTheRunAndADamagedFileStartsFromZero) {
     ASSERT_TRUE(player->pressKey("Escape"));
     EXPECT_EQ(game->waitForExit(seconds(5)), 0);
     EXPECT_EQ(fileText(file), std::to_string(points) + "\n");
+}
+
+// A session that ends (a logout, a closed terminal, Ctrl-C, a service manager stopping it) ends
+// the game as Escape would: its score kept, its window given back, and the status telling which
+// signal it was.
+TEST_F(PlayTest, ASignalEndsTheGameCleanlyAndKeepsItsScore) {
+    const std::string file = dataHome + "/sharktank/best-score";
+    int best = 0;
+    for (const auto& stop : {std::make_pair(SIGTERM, "SIGTERM"), std::make_pair(SIGINT, "SIGINT"),
+                             std::make_pair(SIGHUP, "SIGHUP")}) {
+        SCOPED_TRACE(stop.second);
+        start();
+        playUntilTheGameBegins();
+        // A moment of play, for a score to keep.
+        std::this_thread::sleep_for(seconds(2));
+        ASSERT_TRUE(game->signal(stop.first));
+        EXPECT_EQ(game->waitForExit(seconds(10)), 128 + stop.first);
+        EXPECT_EQ(game->logCount("GameManager::run(): " + std::string(stop.second) + " received; the frame loop ends."), 1);
+        int points = -1;
+        int kept = -1;
+        for (const std::string& line : game->logLines())
+            std::sscanf(line.c_str(), "main(): Points %d, best score %d", &points, &kept);
+        ASSERT_GE(points, 0) << "the score in play was not kept";
+        best = std::max(best, points);
+        EXPECT_EQ(kept, best);
+        EXPECT_EQ(fileText(file), std::to_string(best) + "\n");
+        EXPECT_TRUE(player->windowsTitled("Morvane").empty());
+        stopSession();
+    }
 }
 
 TEST_F(PlayTest, ClosingTheWindowEndsTheProgram) {

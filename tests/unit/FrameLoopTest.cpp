@@ -4,6 +4,7 @@
 #include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/input/InputManager.h>
+#include <morvane/resources/ResourceManager.h>
 #include <morvane/world/EventStep.h>
 #include <morvane/world/Object.h>
 
@@ -17,7 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -383,4 +387,122 @@ TEST(SteadyFrameClockTest, NeverWakesEarly) {
         clock.sleepMilliseconds(milliseconds);
         EXPECT_GE(clock.nowNanoseconds() - start, milliseconds * MS);
     }
+}
+
+// A second start-up under a running game would retire every sprite it loaded and put a scrolled
+// world back to the grid.
+TEST_F(FrameLoopTest, ASecondStartUpIsRefusedAndChangesNothing) {
+    ASSERT_EQ(testfiles::loadFilledSprite("kept", 1, 2, 2), 0);
+    mv::WorldManager& world = mv::WorldManager::getInstance();
+    const mv::Rect scrolled(mv::Vec2(40, 0), 320, 96);
+    world.setWorldBounds(scrolled);
+    world.setViewRect(scrolled);
+    game.setQuit(true);
+
+    EXPECT_EQ(game.startUp(), -1);
+    EXPECT_EQ(testfiles::logCount("GameManager::startUp(): GameManager is already started; nothing is done."), 1);
+    EXPECT_NE(mv::ResourceManager::getInstance().getSprite("kept"), nullptr);
+    for (const mv::Rect& r : {world.getWorldBounds(), world.getViewRect()}) {
+        EXPECT_EQ(r.getTopLeft(), mv::Vec2(40, 0));
+        EXPECT_FLOAT_EQ(r.getWidth(), 320);
+        EXPECT_FLOAT_EQ(r.getHeight(), 96);
+    }
+    EXPECT_TRUE(game.getQuit());
+
+    // Shut down, it starts again.
+    game.shutDown();
+    EXPECT_EQ(game.startUp(), 0);
+    EXPECT_FALSE(game.getQuit());
+}
+
+namespace {
+
+const int STOP_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
+
+void programsOwnHandler(int) {}
+
+sighandler_t dispositionOf(int signalNumber) {
+    struct sigaction current {};
+    sigaction(signalNumber, nullptr, &current);
+    return current.sa_handler;
+}
+
+// The dispositions a program started from a shell in the foreground has, whatever this test's
+// own parent did with them.
+class StopSignalTest : public FrameLoopTest {
+protected:
+    void SetUp() override {
+        for (const int signalNumber : STOP_SIGNALS)
+            std::signal(signalNumber, SIG_DFL);
+        FrameLoopTest::SetUp();
+    }
+};
+
+struct StopSignal {
+    int number;
+    const char* name;
+};
+
+void PrintTo(const StopSignal& s, std::ostream* out) { *out << s.name; }
+
+class EachStopSignalTest : public StopSignalTest, public testing::WithParamInterface<StopSignal> {};
+
+} // namespace
+
+// Killed mid-frame, a game would lose its score and leave its terminal or window behind; the
+// signal ends the loop after its frame instead.
+TEST_P(EachStopSignalTest, EndsTheLoopAfterItsFrameWithALogLine) {
+    const StopSignal& stop = GetParam();
+    Worker worker;
+    worker.onStep = [&](int frame) {
+        if (frame == 1)
+            std::raise(stop.number);
+        // Should the signal be lost, the run still ends.
+        if (frame == 5)
+            game.setQuit(true);
+    };
+    game.run();
+    EXPECT_EQ(worker.steps, (std::vector<int>{0, 1}));
+    EXPECT_EQ(worker.draws, 2) << "the signal's frame is finished";
+    EXPECT_EQ(clock.sleeps.size(), 2u);
+    EXPECT_EQ(game.getStopSignal(), stop.number);
+    EXPECT_TRUE(game.getQuit());
+    EXPECT_EQ(testfiles::logLines().back(),
+              "GameManager::run(): " + std::string(stop.name) + " received; the frame loop ends.");
+    // A second signal, while a program fails to end, ends it as it would have without the engine.
+    EXPECT_EQ(dispositionOf(stop.number), SIG_DFL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EachStopSignalTest,
+                         testing::Values(StopSignal{SIGTERM, "SIGTERM"}, StopSignal{SIGINT, "SIGINT"},
+                                         StopSignal{SIGHUP, "SIGHUP"}),
+                         [](const testing::TestParamInfo<StopSignal>& info) { return std::string(info.param.name); });
+
+// Loading a game takes a while; a signal in the meantime ends the run before its first frame.
+TEST_F(StopSignalTest, ASignalBeforeTheLoopEndsItBeforeAnyFrame) {
+    Worker worker;
+    std::raise(SIGTERM);
+    game.run();
+    EXPECT_TRUE(worker.steps.empty());
+    EXPECT_EQ(game.getStopSignal(), SIGTERM);
+
+    // A new start-up forgets it.
+    game.shutDown();
+    game.startUp();
+    worker.onStep = [&](int) { game.setQuit(true); };
+    game.run();
+    EXPECT_EQ(worker.steps.size(), 1u);
+    EXPECT_EQ(game.getStopSignal(), 0);
+}
+
+// nohup ignores SIGHUP so that the program outlives its terminal; a program may handle SIGINT
+// itself.
+TEST(StopSignalDispositionTest, SignalsTheProgramIgnoresOrHandlesAreLeftSo) {
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_IGN);
+    std::signal(SIGINT, programsOwnHandler);
+    mv::GameManager::getInstance().startUp();
+    EXPECT_EQ(dispositionOf(SIGHUP), SIG_IGN);
+    EXPECT_EQ(dispositionOf(SIGINT), programsOwnHandler);
+    EXPECT_NE(dispositionOf(SIGTERM), SIG_DFL);
 }

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -139,4 +144,151 @@ TEST(ManagerTest, StartsOnceUntilShutDown) {
     EXPECT_EQ(manager.startUp(), 0);
     manager.setType("Plain");
     EXPECT_EQ(manager.getType(), "Plain");
+}
+
+namespace {
+
+// What the process writes on stderr while it lives, read back as lines.
+class CapturedStderr {
+public:
+    CapturedStderr() : m_saved(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int file = open(FILE_NAME, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDERR_FILENO);
+        close(file);
+    }
+    ~CapturedStderr() {
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+    CapturedStderr(const CapturedStderr&) = delete;
+    CapturedStderr& operator=(const CapturedStderr&) = delete;
+
+    std::vector<std::string> lines() const {
+        std::fflush(stderr);
+        return testfiles::readLines(FILE_NAME);
+    }
+
+private:
+    static constexpr const char* FILE_NAME = "stderr.txt";
+    int m_saved;
+};
+
+std::string workingDirectory() { return std::filesystem::current_path().string(); }
+
+} // namespace
+
+TEST(LogFileTest, TheProgramsChoiceWinsOverTheEnvironmentWhichWinsOverTheDefault) {
+    mv::LogManager& log = mv::LogManager::getInstance();
+    const struct {
+        const char* given;
+        const char* environment;
+        std::string written;
+    } cases[] = {
+        {nullptr, nullptr, "morvane.log"},
+        {nullptr, "", "morvane.log"},
+        {nullptr, "from-environment.log", "from-environment.log"},
+        {"given.log", "from-environment.log", "given.log"},
+        {"", "from-environment.log", "from-environment.log"},
+        {"given.log", nullptr, "given.log"},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written + " with " + (c.given ? c.given : "null") + ", " + (c.environment ? c.environment : "unset"));
+        if (c.environment)
+            setenv("MORVANE_LOG_FILE", c.environment, 1);
+        else
+            unsetenv("MORVANE_LOG_FILE");
+        log.setLogFile(c.given);
+        EXPECT_EQ(log.getLogFile(), c.written);
+        std::filesystem::remove(c.written);
+        ASSERT_EQ(log.startUp(), 0);
+        const std::string line = "run " + std::to_string(++run);
+        log.logMessage("%s", line.c_str());
+        log.shutDown();
+        EXPECT_EQ(testfiles::readLines(c.written), std::vector<std::string>{line});
+    }
+    unsetenv("MORVANE_LOG_FILE");
+}
+
+// Parallel tests, or a game run beside its tests, each keep their own log.
+TEST(LogFileTest, APathGivenWhileTheLogIsOpenTakesEffectAtTheNextStartUp) {
+    mv::LogManager& log = mv::LogManager::getInstance();
+    ASSERT_EQ(mkdir("logs", 0700), 0);
+    ASSERT_EQ(log.startUp(), 0);
+    log.setLogFile("logs/second.log");
+    EXPECT_EQ(log.getLogFile(), "morvane.log");
+    log.logMessage("first");
+    log.shutDown();
+    EXPECT_EQ(log.getLogFile(), "logs/second.log");
+    ASSERT_EQ(log.startUp(), 0);
+    log.logMessage("second");
+    log.shutDown();
+    EXPECT_EQ(testfiles::readLines("morvane.log"), std::vector<std::string>{"first"});
+    EXPECT_EQ(testfiles::readLines("logs/second.log"), std::vector<std::string>{"second"});
+}
+
+// Nobody reads a log that is not written, so stderr says so, once, with the whole path.
+TEST(LogFileTest, ALogThatCannotBeOpenedIsSaidOnceOnStderr) {
+    mv::LogManager& log = mv::LogManager::getInstance();
+    const CapturedStderr stderrLines;
+    ASSERT_EQ(mkdir("morvane.log", 0700), 0);
+    EXPECT_EQ(log.startUp(), -1);
+    EXPECT_EQ(log.startUp(), -1);
+    EXPECT_EQ(log.logMessage("lost"), -1);
+    EXPECT_EQ(stderrLines.lines(), std::vector<std::string>{"LogManager::startUp(): Cannot open the log file " +
+                                                             workingDirectory() +
+                                                             "/morvane.log (Is a directory); nothing is logged."});
+}
+
+TEST(LogFileTest, AFullDiskFailsEachWriteAndIsSaidOnceOnStderr) {
+    mv::LogManager& log = mv::LogManager::getInstance();
+    const CapturedStderr stderrLines;
+    log.setLogFile("/dev/full");
+    ASSERT_EQ(log.startUp(), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(log.logMessage("line %d", i), -1) << i;
+    EXPECT_EQ(stderrLines.lines(), std::vector<std::string>{"LogManager::logMessage(): Cannot write to the log file "
+                                                             "/dev/full (No space left on device); log lines are "
+                                                             "being lost."});
+}
+
+// Past `ulimit -f` the kernel's SIGXFSZ would end the program at its next log line.
+TEST(LogFileTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const CapturedStderr stderrLines;
+        const rlimit limit{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        mv::LogManager& log = mv::LogManager::getInstance();
+        if (log.startUp() != 0)
+            _exit(10);
+        // 1024 bytes hold ten lines of 100; the eleventh is cut at the limit.
+        int failed = 0;
+        for (int i = 0; i < 30; ++i)
+            failed += log.logMessage("%s", std::string(99, 'x').c_str()) == -1;
+        const std::vector<std::string> said = stderrLines.lines();
+        const bool saidOnce = said.size() == 1 && said[0].find("(File too large)") != std::string::npos;
+        _exit(failed == 20 && saidOnce ? 0 : 11);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(std::filesystem::file_size("morvane.log"), 1024u);
+}
+
+namespace {
+void programsOwnHandler(int) {}
+} // namespace
+
+TEST(LogFileTest, AFileSizeHandlerOfTheProgramIsKept) {
+    std::signal(SIGXFSZ, programsOwnHandler);
+    ASSERT_EQ(mv::LogManager::getInstance().startUp(), 0);
+    struct sigaction current {};
+    sigaction(SIGXFSZ, nullptr, &current);
+    EXPECT_EQ(current.sa_handler, programsOwnHandler);
 }

@@ -10,9 +10,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
+#include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testfiles::logLines;
 using testfiles::spriteText;
@@ -406,5 +411,64 @@ TEST(SpriteTableTest, StartUpEmptiesTheTable) {
     ASSERT_EQ(testfiles::loadFilledSprite("after", 1, 1, 1), 0);
     EXPECT_EQ(resources.getSpriteCount(), 1);
 }
+
+// What may sit under a sprite's name in a data folder besides a sprite file. Each must answer
+// at once: a FIFO blocks an open or a read until a writer comes, /dev/zero never ends, a
+// directory reads as nothing forever.
+struct SpecialFile {
+    const char* name;
+    std::function<void()> make;
+    bool loads;
+};
+
+void PrintTo(const SpecialFile& c, std::ostream* out) { *out << c.name; }
+
+std::vector<SpecialFile> specialFiles() {
+    namespace fs = std::filesystem;
+    const std::string reference = spriteText(1, 3, 1, 1, "red", {"abc"});
+    return {
+        {"Fifo", [] { ASSERT_EQ(mkfifo(FILE_NAME.c_str(), 0600), 0); }, false},
+        {"LinkToAFifo",
+         [] {
+             ASSERT_EQ(mkfifo("real-fifo", 0600), 0);
+             fs::create_symlink("real-fifo", FILE_NAME);
+         },
+         false},
+        {"Directory", [] { ASSERT_EQ(mkdir(FILE_NAME.c_str(), 0700), 0); }, false},
+        {"LinkToDevZero", [] { fs::create_symlink("/dev/zero", FILE_NAME); }, false},
+        {"LinkToDevNull", [] { fs::create_symlink("/dev/null", FILE_NAME); }, false},
+        {"DanglingLink", [] { fs::create_symlink("nowhere-spr.txt", FILE_NAME); }, false},
+        {"LinkToASpriteFile",
+         [reference] {
+             writeFile("real-spr.txt", reference);
+             fs::create_symlink("real-spr.txt", FILE_NAME);
+         },
+         true},
+    };
+}
+
+class SpecialSpriteFileTest : public testing::TestWithParam<SpecialFile> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(mv::LogManager::getInstance().startUp(), 0);
+        // A load that blocks or reads without end fails the test instead of holding it up.
+        signal(SIGALRM, SIG_DFL);
+        alarm(20);
+    }
+    void TearDown() override { alarm(0); }
+};
+
+TEST_P(SpecialSpriteFileTest, OnlyARegularFileIsReadAndNothingWaits) {
+    const SpecialFile& file = GetParam();
+    file.make();
+    mv::ResourceManager& resources = mv::ResourceManager::getInstance();
+    EXPECT_EQ(resources.loadSprite(FILE_NAME, LABEL), file.loads ? 0 : -1);
+    EXPECT_EQ(resources.getSprite(LABEL) != nullptr, file.loads);
+    const std::string expected = file.loads ? LOADED : LOAD + "Error: Failed to open file: " + FILE_NAME;
+    EXPECT_EQ(logLines(), std::vector<std::string>{expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SpecialSpriteFileTest, testing::ValuesIn(specialFiles()),
+                         [](const testing::TestParamInfo<SpecialFile>& info) { return std::string(info.param.name); });
 
 } // namespace

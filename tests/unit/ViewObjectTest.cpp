@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -296,7 +297,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ViewEventCase{"TagWithTrailingSpace", "Points", 42, "Points ", 5, false, 0, 42},
                     ViewEventCase{"TagIsAPrefix", "Points", 42, "Point", 5, false, 0, 42},
                     ViewEventCase{"EmptyTagOnCaptionedObject", "Points", 42, "", 5, false, 0, 42},
-                    ViewEventCase{"EmptyTagMatchesEmptyCaption", "", 42, "", 5, true, 1, 47}),
+                    ViewEventCase{"EmptyTagMatchesEmptyCaption", "", 42, "", 5, true, 1, 47},
+                    // A delta past the int range leaves the value at the range's end.
+                    ViewEventCase{"DeltaToTheLargestInt", "Points", INT_MAX - 1, "Points", 1, true, 1, INT_MAX},
+                    ViewEventCase{"DeltaPastTheLargestInt", "Points", INT_MAX, "Points", 1, true, 1, INT_MAX},
+                    ViewEventCase{"LargeDeltaPastTheLargestInt", "Points", 5, "Points", INT_MAX, true, 1, INT_MAX},
+                    ViewEventCase{"DeltaPastTheSmallestInt", "Life", INT_MIN, "Life", -1, true, 1, INT_MIN},
+                    ViewEventCase{"LargeDeltaPastTheSmallestInt", "Life", -5, "Life", INT_MIN, true, 1, INT_MIN},
+                    ViewEventCase{"OppositeEndsCancel", "Points", INT_MAX, "Points", INT_MIN, true, 1, -1}),
     [](const testing::TestParamInfo<ViewEventCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ViewObjectTest, IgnoresEventsThatAreNotViewEvents) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 using mv::Vec2;
@@ -162,72 +164,118 @@ TEST_F(WorldManagerTest, DeletingAMarkedObjectCancelsItsMark) {
         delete successor;
 }
 
-TEST_F(WorldManagerTest, ShutDownInsideAPassWaitsForThePassToEnd) {
-    // The object that asks comes first, so a shut-down carried out at once would free the second
-    // while the pass still has it to visit.
-    const std::string deferred = "WorldManager::shutDown(): Called during a pass over the objects; deferred to the end of the pass.";
-    const struct {
-        const char* where;
-        std::function<void(Probe& asking, Probe& other)> arrange;
-        std::function<void()> runPass;
-        // How often the pass still reaches the other object after the request.
-        int otherVisits;
-    } passes[] = {
+namespace {
+
+// The passes over the objects, each with a first object that makes a request in the middle of
+// it and a second that the pass still has to reach.
+struct PassWithARequest {
+    const char* where;
+    std::function<void(Probe& asking, Probe& other, const std::function<void()>& request)> arrange;
+    std::function<void()> runPass;
+    // How often the pass reaches the other object after the request, when the request changes
+    // nothing under the pass.
+    int otherVisits;
+};
+
+std::vector<PassWithARequest> passesWithARequest() {
+    mv::WorldManager& world = mv::WorldManager::getInstance();
+    return {
         {"a step handler",
-         [&](Probe& asking, Probe&) {
-             asking.onEvent = [&](const mv::Event*) { world.shutDown(); };
+         [](Probe& asking, Probe&, const std::function<void()>& request) {
+             asking.onEvent = [request](const mv::Event*) { request(); };
          },
-         [&] {
+         [&world] {
              const mv::EventStep step;
              world.broadcastEvent(&step);
          },
          1},
         {"a collision handler during movement",
-         [&](Probe& asking, Probe& other) {
+         [](Probe& asking, Probe& other, const std::function<void()>& request) {
              asking.setSize(2, 2);
              asking.setVelocity(Vec2(1, 0));
              other.setSize(2, 2);
              other.setPosition(Vec2(1, 0));
-             asking.onEvent = [&](const mv::Event* event) {
+             asking.onEvent = [request](const mv::Event* event) {
                  if (event->getType() == mv::COLLISION_EVENT_TYPE)
-                     world.shutDown();
+                     request();
              };
          },
-         [&] { world.updateWorld(); },
+         [&world] { world.updateWorld(); },
          1},
         {"a destructor in the deletion pass",
-         [&](Probe& asking, Probe& other) {
-             asking.onDestroy = [&] { world.shutDown(); };
+         [&world](Probe& asking, Probe& other, const std::function<void()>& request) {
+             asking.onDestroy = request;
              world.queueDeletion(&asking);
              world.queueDeletion(&other);
          },
-         [&] { world.updateWorld(); },
+         [&world] { world.updateWorld(); },
          0},
         {"a drawing",
-         [&](Probe& asking, Probe&) {
-             asking.onDraw = [&] { world.shutDown(); };
-         },
-         [&] { world.drawWorld(); },
+         [](Probe& asking, Probe&, const std::function<void()>& request) { asking.onDraw = request; },
+         [&world] { world.drawWorld(); },
          1},
     };
-    for (const auto& pass : passes) {
+}
+
+// The two objects of such a pass, the second one's visits and destruction counted. The world
+// owns them.
+struct PassObjects {
+    PassObjects() : asking(new Probe), other(new Probe) {
+        other->onEvent = [this](const mv::Event*) { ++otherVisits; };
+        other->onDraw = [this] { ++otherVisits; };
+        other->onDestroy = [this] { ++otherDestroyed; };
+    }
+    PassObjects(const PassObjects&) = delete;
+    PassObjects& operator=(const PassObjects&) = delete;
+
+    Probe* asking;
+    Probe* other;
+    int otherVisits = 0;
+    int otherDestroyed = 0;
+};
+
+} // namespace
+
+TEST_F(WorldManagerTest, ShutDownInsideAPassWaitsForThePassToEnd) {
+    // The object that asks comes first, so a shut-down carried out at once would free the second
+    // while the pass still has it to visit.
+    const std::string deferred = "WorldManager::shutDown(): Called during a pass over the objects; deferred to the end of the pass.";
+    for (const PassWithARequest& pass : passesWithARequest()) {
         SCOPED_TRACE(pass.where);
         world.startUp();
-        Probe* asking = new Probe;
-        Probe* other = new Probe;
-        int otherVisits = 0;
-        int otherDestroyed = 0;
-        other->onEvent = [&](const mv::Event*) { ++otherVisits; };
-        other->onDraw = [&] { ++otherVisits; };
-        other->onDestroy = [&] { ++otherDestroyed; };
-        pass.arrange(*asking, *other);
+        PassObjects objects;
+        pass.arrange(*objects.asking, *objects.other, [&] { world.shutDown(); });
         const int logged = testfiles::logCount(deferred);
         pass.runPass();
-        EXPECT_EQ(otherVisits, pass.otherVisits);
-        EXPECT_EQ(otherDestroyed, 1);
+        EXPECT_EQ(objects.otherVisits, pass.otherVisits);
+        EXPECT_EQ(objects.otherDestroyed, 1);
         EXPECT_EQ(world.getObjects().getCount(), 0);
         EXPECT_FALSE(world.isStarted());
         EXPECT_EQ(testfiles::logCount(deferred), logged + 1);
+    }
+}
+
+// Emptying the lists under a pass would leave both objects out of the world for good: never
+// updated, drawn or destroyed again.
+TEST_F(WorldManagerTest, StartUpInsideAPassIsRefused) {
+    const std::string refused = "WorldManager::startUp(): Called during a pass over the objects; refused.";
+    for (const PassWithARequest& pass : passesWithARequest()) {
+        SCOPED_TRACE(pass.where);
+        world.shutDown();
+        PassObjects objects;
+        int result = 0;
+        pass.arrange(*objects.asking, *objects.other, [&] { result = world.startUp(); });
+        const int logged = testfiles::logCount(refused);
+        pass.runPass();
+        EXPECT_EQ(result, -1);
+        EXPECT_FALSE(world.isStarted());
+        EXPECT_EQ(testfiles::logCount(refused), logged + 1);
+        EXPECT_EQ(objects.otherVisits, pass.otherVisits);
+        // Unless the pass destroyed it, the other object is in the world still, and the world's
+        // shut-down destroys it.
+        EXPECT_TRUE(objects.otherDestroyed == 1 || alive(objects.other));
+        world.shutDown();
+        EXPECT_EQ(objects.otherDestroyed, 1);
     }
 }
 
@@ -455,4 +503,35 @@ TEST(ObjectArrayTest, RangeForVisitsTheEntriesInUseInOrder) {
     mv::Object* first = new mv::Object;
     mv::Object* second = new mv::Object;
     EXPECT_EQ(visited(mv::WorldManager::getInstance().getObjects()), (std::vector<mv::Object*>{first, second}));
+}
+
+TEST_F(WorldManagerTest, AFullWorldSaysOnceAFrameThatItLeavesObjectsOut) {
+    const std::string full = "WorldManager::registerObject(): The world is full (2000 objects); a new object is left "
+                             "out: it gets no events and is neither moved nor drawn.";
+    const mv::EventStep step;
+    std::vector<std::unique_ptr<Probe>> objects;
+    auto create = [&objects](int count) {
+        for (int i = 0; i < count; ++i)
+            objects.emplace_back(new Probe);
+    };
+    world.broadcastEvent(&step);
+    create(mv::OBJECT_CAPACITY);
+    EXPECT_EQ(testfiles::logCount(full), 0);
+
+    // A crowd of refusals within one frame, before and after its update and drawing, is one line.
+    create(50);
+    world.updateWorld();
+    create(40);
+    world.drawWorld();
+    create(10);
+    EXPECT_EQ(world.getObjects().getCount(), mv::OBJECT_CAPACITY);
+    EXPECT_EQ(testfiles::logCount(full), 1);
+
+    // The next frame's refusal is said again; a frame without one says nothing.
+    world.broadcastEvent(&step);
+    create(1);
+    EXPECT_EQ(testfiles::logCount(full), 2);
+    world.broadcastEvent(&step);
+    world.updateWorld();
+    EXPECT_EQ(testfiles::logCount(full), 2);
 }

@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using windowtest::WindowId;
 
@@ -124,6 +127,41 @@ TEST_F(DisplayWindowTest, NoFontFileNamedDrawsInTheEnginesOwnFont) {
     EXPECT_GE(red.left, 118);
     EXPECT_LE(red.right, 134);
     display().presentFrame();
+}
+
+// A font file is read whole before the window draws: a FIFO in its place would block the start-up
+// for good, a link to /dev/zero would read until memory ran out, a directory would read nothing
+// forever. Each fails at once, and the window opens without the font.
+TEST_F(DisplayWindowTest, AFontThatIsNoRegularFileFailsAtOnceAndTheWindowStillOpens) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        void (*make)(const char* path);
+    } cases[] = {
+        {"fifo.ttf", [](const char* path) { ASSERT_EQ(mkfifo(path, 0600), 0); }},
+        {"directory.ttf", [](const char* path) { ASSERT_EQ(mkdir(path, 0700), 0); }},
+        {"zero.ttf", [](const char* path) { fs::create_symlink("/dev/zero", path); }},
+        {"link-to-fifo.ttf",
+         [](const char* path) {
+             ASSERT_EQ(mkfifo("real-fifo", 0600), 0);
+             fs::create_symlink("real-fifo", path);
+         }},
+    };
+    signal(SIGALRM, SIG_DFL);
+    alarm(60);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(c.name);
+        display().setFontFile(c.name);
+        const int failed = testfiles::logCount(FONT_FAILED);
+        EXPECT_EQ(display().startUp(), -1);
+        EXPECT_EQ(testfiles::logCount(FONT_FAILED), failed + 1);
+        EXPECT_FALSE(testfiles::logHas(WINDOW_FAILED));
+        EXPECT_FALSE(display().hasFont());
+        EXPECT_NE(display().getWindow(), nullptr);
+        display().shutDown();
+    }
+    alarm(0);
 }
 
 TEST_F(DisplayWindowTest, DrawingNeedsAWindow) {

@@ -14,8 +14,11 @@ public:
     static GameManager& getInstance();
     ~GameManager() override;
 
-    // Starts the log, the display, the world's extent, input and resources; never fails. Frames
-    // go to the back end MORVANE_BACKEND names, or else the platform's own (see BackendKind).
+    // Starts the log, the display, the world's extent, input and resources; 0 even when one of
+    // them fails. Frames go to the back end MORVANE_BACKEND names, or else the platform's own (see
+    // BackendKind). Puts /dev/null on any closed standard descriptor first, and catches SIGTERM,
+    // SIGINT and SIGHUP so that they end the frame loop cleanly (getStopSignal). A second call
+    // while started is refused: one log line, -1, nothing changed.
     int startUp() override;
     // The same, with frames going to the back end given.
     int startUp(BackendKind backend);
@@ -27,7 +30,14 @@ public:
     int getFramePeriod() const;
 
     // Frames until the quit flag is set, each followed by the sleep that keeps the frame rate.
+    // SIGTERM, SIGINT or SIGHUP ends it too, after the frame under way: one log line names the
+    // signal and the quit flag is set.
     void run();
+    // The signal that ended the last run, or 0 when none did. The program saves what it keeps,
+    // shuts the display down (giving back the window or the terminal) and, by convention, ends
+    // with the status 128 + the signal. A second such signal while it does so acts as it would
+    // without the engine.
+    int getStopSignal() const;
     // The work of one frame without the timing: step, input, update, draw, show. While paused,
     // only input and the world's picture held still under a "Paused" banner.
     void runFrame();

@@ -80,6 +80,11 @@ public:
     void setWindowTitle(const std::string& title);
     const std::string& getWindowTitle() const;
 
+    // Why the chosen back end did not open at the last start-up, in words for the player, where
+    // it can say more than the log's "Failed to create window." ("the X screen at DISPLAY=:1 has
+    // 8-bit colour, and the window needs 16 bits or more"); empty when it opened or said no more.
+    const std::string& getOpenFailure() const;
+
     // The back end the next startUp opens. After startUp, getBackend tells the one frames go to.
     void setBackend(BackendKind backend);
     BackendKind getBackend() const;

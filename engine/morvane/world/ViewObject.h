@@ -29,7 +29,8 @@ public:
     ViewObject();
     ~ViewObject() override;
 
-    // 1 when a view event tagged with the caption changed the value.
+    // 1 when a view event tagged with the caption changed the value. A delta that would carry the
+    // value past the int range leaves it at INT_MAX or INT_MIN.
     int handleEvent(const Event* event) override;
     int draw() override;
     bool isHud() const override;

@@ -18,7 +18,8 @@ public:
     static WorldManager& getInstance();
     ~WorldManager() override;
 
-    // Empties both lists, then starts like any manager.
+    // Empties both lists, then starts like any manager. Refused (-1, one log line) during a pass
+    // over the objects, where it would leave every object out of the world for good.
     int startUp() override;
     // Destroys every object still in the world. Called from an event handler, a movement, a
     // destructor or a drawing, it would free objects the running pass still walks: it is then
@@ -27,7 +28,8 @@ public:
 
     // Called by the Object constructor and destructor. Every object is known as live from its
     // constructor to its destructor, enrolled in the list or not; the destructor also takes out
-    // any mark of the object's address.
+    // any mark of the object's address. An object that finds the list full (OBJECT_CAPACITY) is
+    // not enrolled, and the log says so once a frame (from one step broadcast to the next).
     void registerObject(Object* object);
     void unregisterObject(Object* object);
     // Called by Object when its position, box or collision mode changes, to keep the collision

@@ -1,6 +1,7 @@
 #include <morvane/app/GameManager.h>
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
+#include "core/StandardDescriptors.h"
 #include <morvane/display/DisplayManager.h>
 #include <morvane/input/InputManager.h>
 #include <morvane/resources/ResourceManager.h>
@@ -10,6 +11,7 @@
 #include "app/FrameClock.h"
 #include "app/FramePacing.h"
 #include "app/FrozenFrame.h"
+#include "app/StopSignals.h"
 #include "backend/audio/AudioDevices.h"
 #include "core/RunState.h"
 
@@ -28,6 +30,8 @@ struct LoopState {
     FrozenFrame frozenFrame;
     SteadyFrameClock steadyClock;
     FrameClock* clock = &steadyClock;
+    // The stop signal that ended the last run, or 0.
+    int stopSignal = 0;
 };
 
 LoopState& loopState() {
@@ -67,6 +71,15 @@ GameManager& GameManager::getInstance() {
 int GameManager::startUp() { return startUp(DEFAULT_BACKEND); }
 
 int GameManager::startUp(BackendKind backend) {
+    // A second start-up would retire every sprite loaded and put the world back to the grid under
+    // the running game.
+    if (isStarted()) {
+        LogManager::getInstance().logMessage("GameManager::startUp(): GameManager is already started; nothing is done.");
+        return -1;
+    }
+    openMissingStandardDescriptors();
+    catchStopSignals();
+    loopState().stopSignal = 0;
     setStarted(true);
     LogManager::getInstance().startUp();
     DisplayManager& display = DisplayManager::getInstance();
@@ -90,6 +103,7 @@ void GameManager::shutDown() {
 void GameManager::setQuit(bool quit) { runState().quit = quit; }
 bool GameManager::getQuit() const { return runState().quit; }
 int GameManager::getFramePeriod() const { return loopState().framePeriod; }
+int GameManager::getStopSignal() const { return loopState().stopSignal; }
 int GameManager::getStepCount() const { return loopState().stepCount; }
 void GameManager::setStepCount(int stepCount) { loopState().stepCount = stepCount; }
 
@@ -139,7 +153,7 @@ void GameManager::run() {
     // their own clock, and the program's main ends here.
     WebFrameLoop::run(state.framePeriod, runWebFrame, nullptr);
 #endif
-    while (!runState().quit) {
+    while (!runState().quit && !caughtStopSignal()) {
         const long long start = state.clock->nowNanoseconds();
         runFrame();
         const int elapsed = elapsedFrameMilliseconds(start, state.clock->nowNanoseconds());
@@ -150,6 +164,11 @@ void GameManager::run() {
         }
         const TimerResolution fineTimer;
         state.clock->sleepMilliseconds(pacing.sleepMilliseconds);
+    }
+    if (const int signalNumber = caughtStopSignal()) {
+        state.stopSignal = signalNumber;
+        runState().quit = true;
+        log.logMessage("GameManager::run(): %s received; the frame loop ends.", stopSignalName(signalNumber));
     }
 }
 

@@ -1,24 +1,77 @@
 #include <morvane/core/LogManager.h>
 
 #include <morvane/core/Constants.h>
+#include "core/StandardDescriptors.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 namespace mv {
 
 namespace {
 
+const char* const LOG_FILE_VARIABLE = "MORVANE_LOG_FILE";
+
 struct LogState {
     bool autoFlush = true;
     std::FILE* file = nullptr;
+    // What setLogFile asked for; empty when nothing was.
+    std::string chosenFile;
+    // The file open now, or the one the next start-up opens, as getLogFile tells it.
+    std::string shownFile;
+    // The open file's path from the root, as it was when the file opened.
+    std::string openedPath;
+    // stderr has heard that the log is not being written, since the last file opened.
+    bool failureTold = false;
 };
 
 LogState& logState() {
     static LogState state;
     return state;
+}
+
+std::string fileToOpen(const LogState& state) {
+    if (!state.chosenFile.empty())
+        return state.chosenFile;
+    const char* named = std::getenv(LOG_FILE_VARIABLE);
+    return named && *named ? std::string(named) : LOG_FILE;
+}
+
+// A relative path means nothing to someone reading stderr in another folder.
+std::string absolutePath(const std::string& path) {
+    if (path.empty() || path[0] == '/')
+        return path;
+    std::string folder(4096, '\0');
+    if (!getcwd(&folder[0], folder.size()))
+        return path;
+    folder.resize(std::strlen(folder.c_str()));
+    return folder + (folder.size() > 1 ? "/" : "") + path;
+}
+
+// Nobody reads a log that is not there, so the one word of it goes to stderr, once until a log
+// opens again.
+void tellNotWritten(LogState& state, const char* context, const char* doing, const std::string& absolute, int error,
+                    const char* consequence) {
+    if (state.failureTold)
+        return;
+    state.failureTold = true;
+    std::fprintf(stderr, "LogManager::%s: Cannot %s the log file %s (%s); %s\n", context, doing, absolute.c_str(),
+                 std::strerror(error), consequence);
+}
+
+// Past a file size limit (ulimit -f) the kernel would end the process at the next write; the
+// write's failure is the log's own to report instead. A handler the program set is left alone.
+void surviveFileSizeLimit() {
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+        current.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace
@@ -37,8 +90,19 @@ int LogManager::startUp() {
     LogState& state = logState();
     if (state.file)
         return 0;
-    state.file = std::fopen(LOG_FILE.c_str(), "w");
-    return state.file ? 0 : -1;
+    // The log is the engine's first descriptor: it must not become the program's stderr.
+    openMissingStandardDescriptors();
+    surviveFileSizeLimit();
+    const std::string path = fileToOpen(state);
+    state.shownFile = path;
+    state.openedPath = absolutePath(path);
+    state.file = std::fopen(path.c_str(), "w");
+    if (!state.file) {
+        tellNotWritten(state, "startUp()", "open", state.openedPath, errno, "nothing is logged.");
+        return -1;
+    }
+    state.failureTold = false;
+    return 0;
 }
 
 void LogManager::shutDown() {
@@ -51,6 +115,15 @@ void LogManager::shutDown() {
 
 void LogManager::setAutoFlush(bool autoFlush) { logState().autoFlush = autoFlush; }
 bool LogManager::getAutoFlush() const { return logState().autoFlush; }
+
+void LogManager::setLogFile(const char* path) { logState().chosenFile = path ? path : ""; }
+
+const std::string& LogManager::getLogFile() const {
+    LogState& state = logState();
+    if (!state.file)
+        state.shownFile = fileToOpen(state);
+    return state.shownFile;
+}
 
 int LogManager::logMessage(const char* format, ...) {
     LogState& state = logState();
@@ -70,10 +143,17 @@ int LogManager::logMessage(const char* format, ...) {
     if (length == 0 || text[length - 1] != '\n')
         text[length++] = '\n';
 
-    const std::size_t written = std::fwrite(text, 1, length, state.file);
-    if (state.autoFlush)
-        std::fflush(state.file);
-    return written == length ? static_cast<int>(written) : -1;
+    errno = 0;
+    bool failed = std::fwrite(text, 1, length, state.file) != length;
+    if (state.autoFlush && std::fflush(state.file) != 0)
+        failed = true;
+    if (!failed)
+        return static_cast<int>(length);
+    // A full disk or a size limit may pass; each later line is tried again.
+    const int error = errno ? errno : EIO;
+    std::clearerr(state.file);
+    tellNotWritten(state, "logMessage()", "write to", state.openedPath, error, "log lines are being lost.");
+    return -1;
 }
 
 } // namespace mv

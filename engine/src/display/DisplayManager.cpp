@@ -4,6 +4,7 @@
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
 
+#include "backend/OpenFailure.h"
 #include "display/BackendChoice.h"
 #include "display/DisplayState.h"
 
@@ -90,6 +91,7 @@ int DisplayManager::startUp() {
         return 0;
     }
     closeBackend(state);
+    clearOpenFailure();
     const BackendKind kind = chooseBackend(state.requested);
     std::unique_ptr<Backend> backend = createBackend(kind);
     if (!backend)
@@ -207,6 +209,7 @@ void DisplayManager::setWindowTitle(const std::string& title) {
         state.backend->setTitle(state.windowTitle.c_str());
 }
 
+const std::string& DisplayManager::getOpenFailure() const { return openFailure(); }
 const std::string& DisplayManager::getWindowTitle() const { return displayState().windowTitle; }
 
 void DisplayManager::setBackend(BackendKind backend) { displayState().requested = backend; }

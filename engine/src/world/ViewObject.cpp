@@ -8,9 +8,24 @@
 
 #include "core/Names.h"
 
+#include <climits>
 #include <string>
 
 namespace mv {
+
+namespace {
+
+// A counter pushed past the int range stays at its end: a score that wrapped to the most
+// negative number would be further from the truth than one stuck at the largest.
+int saturatedSum(int value, int delta) {
+    if (delta > 0 && value > INT_MAX - delta)
+        return INT_MAX;
+    if (delta < 0 && value < INT_MIN - delta)
+        return INT_MIN;
+    return value + delta;
+}
+
+} // namespace
 
 ViewObject::ViewObject() : m_caption(emptyName()), m_value(0), m_padded(true), m_color(WHITE), m_location(TOP_CENTER) {
     setType("ViewObject");
@@ -66,7 +81,7 @@ int ViewObject::handleEvent(const Event* event) {
     const EventView* view = static_cast<const EventView*>(event);
     if (view->getTag() != *m_caption)
         return 0;
-    m_value = view->isDelta() ? m_value + view->getValue() : view->getValue();
+    m_value = view->isDelta() ? saturatedSum(m_value, view->getValue()) : view->getValue();
     return 1;
 }
 

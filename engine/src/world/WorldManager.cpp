@@ -1,5 +1,6 @@
 #include <morvane/world/WorldManager.h>
 
+#include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/EventCollision.h>
@@ -7,6 +8,8 @@
 #include <morvane/world/Object.h>
 
 #include "world/WorldState.h"
+
+#include <string>
 
 namespace mv {
 
@@ -55,7 +58,8 @@ WorldState::WorldState()
       search(&index),
       searchMode(BY_INDEX),
       passDepth(0),
-      shutDownDeferred(false) {}
+      shutDownDeferred(false),
+      fullnessTold(false) {}
 
 void WorldState::setSearchMode(SearchMode mode) {
     if (mode == searchMode)
@@ -85,6 +89,13 @@ WorldManager& WorldManager::getInstance() {
 
 int WorldManager::startUp() {
     WorldState& state = worldState();
+    // Emptied under a pass, the lists would lose every object to the world: none would be
+    // updated, drawn or ever destroyed.
+    if (state.passDepth > 0) {
+        LogManager::getInstance().logMessage(
+            "WorldManager::startUp(): Called during a pass over the objects; refused.");
+        return -1;
+    }
     state.objects.clear();
     state.deletions.clear();
     state.search->clear();
@@ -119,8 +130,16 @@ void WorldManager::shutDown() {
 void WorldManager::registerObject(Object* object) {
     WorldState& state = worldState();
     state.live.insert(object);
-    if (state.objects.isFull())
+    if (state.objects.isFull()) {
+        // A crowd of creations would give a line each; one a frame says it.
+        if (!state.fullnessTold)
+            LogManager::getInstance().logMessage(
+                "WorldManager::registerObject(): The world is full (%d objects); a new object is left out: it "
+                "gets no events and is neither moved nor drawn.",
+                OBJECT_CAPACITY);
+        state.fullnessTold = true;
         return;
+    }
     state.objects.append(object);
     state.search->insert(object);
 }
@@ -230,6 +249,9 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
 int WorldManager::broadcastEvent(const Event* event) {
     WorldState& state = worldState();
     const Pass pass(state);
+    // A frame begins with its step.
+    if (event->getType() == STEP_EVENT_TYPE)
+        state.fullnessTold = false;
     const ObjectArray recipients = state.objects;
     const unsigned long destructions = state.destructions;
     int handled = 0;

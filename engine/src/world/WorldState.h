@@ -40,6 +40,8 @@ struct WorldState {
     // Passes over the objects under way (a broadcast, an update, a move, a drawing, a shut-down).
     int passDepth;
     bool shutDownDeferred;
+    // An object was refused for want of room, and said so, since the frame's step.
+    bool fullnessTold;
 };
 
 // The world's one state, built with the WorldManager.

@@ -1,6 +1,7 @@
 #include "backend/desktop/DesktopBackend.h"
 
 #include "backend/EngineFont.h"
+#include "backend/OpenFailure.h"
 #include "backend/audio/AudioDevices.h"
 #include "backend/desktop/ComposedRenderer.h"
 #include "backend/desktop/DisplayServer.h"
@@ -12,9 +13,13 @@
 #include "backend/desktop/WindowEvents.h"
 #include "core/RegularFile.h"
 
+#include <morvane/core/LogManager.h>
+
 #include <SFML/OpenGL.hpp>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace mv {
 
@@ -27,6 +32,16 @@ DesktopBackend* openDesktop = nullptr;
 
 // Titles are UTF-8, so that a game may name itself in any language.
 sf::String windowString(const std::string& text) { return sf::String::fromUtf8(text.begin(), text.end()); }
+
+void refuseShallowScreen(int screenDepth) {
+    const char* display = std::getenv("DISPLAY");
+    LogManager::getInstance().logMessage(
+        "DesktopBackend::open(): The X screen at DISPLAY=%s has %d-bit colour and no OpenGL visual of that depth; "
+        "a window needs a screen of 16-bit colour or more.",
+        display ? display : "", screenDepth);
+    setOpenFailure("the X screen at DISPLAY=" + std::string(display ? display : "") + " has " +
+                   std::to_string(screenDepth) + "-bit colour, and the window needs 16 bits or more");
+}
 
 } // namespace
 
@@ -63,13 +78,21 @@ int DesktopBackend::open(const BackendSettings& settings) {
     _XDisplay* heldConnection = connectToDisplayServer();
     if (!heldConnection)
         return -1;
+    int screenDepth = 0;
+    const int colourDepth = windowColourDepth(heldConnection, screenDepth);
+    if (colourDepth == 0) {
+        disconnectFromDisplayServer(heldConnection);
+        refuseShallowScreen(screenDepth);
+        return -1;
+    }
     // The same connection tells how much of the screen the window may take.
     const ScreenArea usable = settings.fullscreen ? wholeScreenArea(heldConnection) : usableScreenArea(heldConnection);
     const ScreenArea placed =
         settings.fullscreen ? usable : fitWindowToArea(settings.widthPixels, settings.heightPixels, usable);
     const sf::Vector2u size(static_cast<unsigned int>(placed.width), static_cast<unsigned int>(placed.height));
     m_window.reset(new sf::RenderWindow());
-    if (!sfml::openWindow(*m_window, size, windowString(m_title), settings.fullscreen))
+    if (!sfml::openWindow(*m_window, size, static_cast<unsigned int>(colourDepth), windowString(m_title),
+                          settings.fullscreen))
         m_window.reset();
     disconnectFromDisplayServer(heldConnection);
     if (!m_window)

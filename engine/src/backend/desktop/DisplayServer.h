@@ -13,6 +13,16 @@ namespace mv {
 _XDisplay* connectToDisplayServer();
 void disconnectFromDisplayServer(_XDisplay* display);
 
+// The colour depth to ask the window library for on the connection's default screen. The window
+// library creates its window without a border colour, which the X server refuses (BadMatch, and
+// Xlib then ends the process) for a visual of another depth than the screen's; where it finds no
+// OpenGL visual at all it dereferences nothing. So: 32 on a screen of 24 bits or more, as every
+// desktop of today has; on a shallower one (15 or 16 bits, as VNC and xrdp sessions often have),
+// the screen's own depth when it offers a double-buffered RGBA OpenGL visual of that depth; and
+// 0 when it offers none (an 8-bit screen), where no window can be made. `screenDepth` is the
+// screen's depth either way.
+int windowColourDepth(_XDisplay* display, int& screenDepth);
+
 // Whether the OpenGL renderer the name gives runs on the processor (Mesa's llvmpipe, say).
 bool isSoftwareRenderer(const char* rendererName);
 

@@ -54,13 +54,15 @@ constexpr sf::Mouse::Button EXTRA_BUTTON_1 = sf::Mouse::Button::XButton1;
 constexpr sf::Mouse::Button EXTRA_BUTTON_2 = sf::Mouse::Button::XButton2;
 #endif
 
-// A window of 32-bit colour with a title bar and no frame controls, or covering the screen.
-inline bool openWindow(sf::RenderWindow& window, sf::Vector2u size, const sf::String& title, bool fullscreen) {
+// A window of the given colour depth with a title bar and no frame controls, or covering the screen.
+inline bool openWindow(sf::RenderWindow& window, sf::Vector2u size, unsigned int bitsPerPixel, const sf::String& title,
+                       bool fullscreen) {
 #if MORVANE_SFML_MAJOR >= 3
-    window.create(sf::VideoMode(size, 32), title, sf::Style::Titlebar,
+    window.create(sf::VideoMode(size, bitsPerPixel), title, sf::Style::Titlebar,
                   fullscreen ? sf::State::Fullscreen : sf::State::Windowed);
 #else
-    window.create(sf::VideoMode(size.x, size.y, 32), title, fullscreen ? sf::Style::Fullscreen : sf::Style::Titlebar);
+    window.create(sf::VideoMode(size.x, size.y, bitsPerPixel), title,
+                  fullscreen ? sf::Style::Fullscreen : sf::Style::Titlebar);
 #endif
     return window.isOpen();
 }
