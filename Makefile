@@ -10,7 +10,7 @@ XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 # above the other: X draws nothing of a covered window, so neither may cover the other.
 BENCH_XVFB := xvfb-run -a -s "-screen 0 1920x2160x24"
 
-PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev libgl-dev libncurses-dev
+PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev libxext-dev libgl-dev libncurses-dev
 # tmux: the terminal back end's end-to-end tests play in a tmux pane.
 TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool tmux
 # The sprite reader's fuzzer: clang's libFuzzer; `make test` installs it too, so CI fuzzes.

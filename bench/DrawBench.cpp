@@ -120,26 +120,42 @@ void printGoal(const char* name, double value, const char* goal, bool met) {
     std::printf("  %-28s %7.2f   goal %s: %s\n", name, value, goal, met ? "met" : "NOT MET");
 }
 
-const char* wayName(mv::DesktopBackend::Drawing way) { return way == mv::DesktopBackend::COMPOSED ? "composed" : "quads"; }
+// The desktop back end's ways, as they take their turns and are printed.
+const mv::DesktopBackend::Drawing WAYS[] = {mv::DesktopBackend::SHARED_IMAGE, mv::DesktopBackend::COMPOSED,
+                                            mv::DesktopBackend::QUADS};
 
-// Both ways for the first cells of the full screen, in turns: where composing starts to pay.
+// The way's renderer as the window takes it (a shared image the server refuses is composed).
+std::string wayName(mv::DesktopBackend& desktop, mv::DesktopBackend::Drawing way) {
+    desktop.setDrawing(way);
+    const std::string name = desktop.getRenderer() ? desktop.getRenderer()->getName() : "nothing: no font";
+    desktop.setDrawing(mv::DesktopBackend::CHEAPEST);
+    return name;
+}
+
+// Every way for the first cells of the full screen, in turns: where composing starts to pay.
 void benchmarkWays(mv::DisplayManager& display, mv::DesktopBackend& desktop, const std::vector<Cell>& cells,
                    int frames) {
-    std::printf("Frames of part of the screen, both ways (this window draws %s):\n\n",
+    std::printf("Frames of part of the screen, each way (this window draws %s), median ms:\n\n",
                 desktop.getRenderer() ? desktop.getRenderer()->getName() : "nothing: no font");
-    std::printf("  %8s %14s %14s %16s\n", "cells", "quads ms", "composed ms", "composed/quads");
+    std::printf("  %8s", "cells");
+    for (const mv::DesktopBackend::Drawing way : WAYS)
+        std::printf(" %14s", wayName(desktop, way).c_str());
+    std::printf("\n");
     for (const std::size_t count : {std::size_t(250), std::size_t(500), std::size_t(1000), std::size_t(2000),
                                     std::size_t(4000), cells.size()}) {
-        auto frame = [&](mv::DesktopBackend::Drawing way) {
-            desktop.setDrawing(way);
-            for (std::size_t i = 0; i < count; ++i)
-                display.drawChar(cells[i].position, cells[i].character, cells[i].color);
-            display.presentFrame();
-        };
-        const std::vector<Figures> figures = timeFramesInTurns(
-            frames, {[&] { frame(mv::DesktopBackend::QUADS); }, [&] { frame(mv::DesktopBackend::COMPOSED); }});
-        std::printf("  %8zu %14.2f %14.2f %16.2f\n", count, figures[0].medianMs, figures[1].medianMs,
-                    figures[0].medianMs > 0 ? figures[1].medianMs / figures[0].medianMs : 0.0);
+        std::vector<std::function<void()>> paths;
+        for (const mv::DesktopBackend::Drawing way : WAYS)
+            paths.push_back([&display, &desktop, &cells, count, way] {
+                desktop.setDrawing(way);
+                for (std::size_t i = 0; i < count; ++i)
+                    display.drawChar(cells[i].position, cells[i].character, cells[i].color);
+                display.presentFrame();
+                desktop.waitUntilShown();
+            });
+        std::printf("  %8zu", count);
+        for (const Figures& figures : timeFramesInTurns(frames, paths))
+            std::printf(" %14.2f", figures.medianMs);
+        std::printf("\n");
     }
     desktop.setDrawing(mv::DesktopBackend::CHEAPEST);
     std::printf("\n");
@@ -160,18 +176,17 @@ void benchmarkDrawing(int frames) {
         mv::Rect(mv::Vec2(0, 0), static_cast<float>(display.getColumns()), static_cast<float>(display.getRows())));
     const std::vector<Cell> cells = fullScreen(display.getColumns(), display.getRows());
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const mv::DesktopBackend::Drawing kept =
-        desktop.rendersInSoftware() ? mv::DesktopBackend::COMPOSED : mv::DesktopBackend::QUADS;
-    const mv::DesktopBackend::Drawing other =
-        kept == mv::DesktopBackend::COMPOSED ? mv::DesktopBackend::QUADS : mv::DesktopBackend::COMPOSED;
+    const std::string keptName = desktop.getRenderer() ? desktop.getRenderer()->getName() : "nothing: no font";
 
     std::printf("Drawing: a full screen is %d x %d = %zu cells, each a printable character in a colour,\n",
                 display.getColumns(), display.getRows(), cells.size());
     std::printf("in a %d x %d window; OpenGL renderer: %s, so the window draws %s.\n", display.getWidthPixels(),
-                display.getHeightPixels(), renderer ? renderer : "unknown", wayName(kept));
+                display.getHeightPixels(), renderer ? renderer : "unknown", keptName.c_str());
     std::printf("Each figure is over %d frames after %d warm-up frames; a frame is drawChar for every cell,\n",
                 frames, WARM_UP_FRAMES);
-    std::printf("then presentFrame (the frame drawn, displayed), back to back; paths take turns.\n\n");
+    std::printf("then presentFrame (the frame drawn, displayed), back to back; paths take turns. A shared\n");
+    std::printf("image is put by the server while the next frame is composed; \"shown\" rows also wait, each\n");
+    std::printf("frame, until the server has put it, as an OpenGL swap on this renderer does.\n\n");
     std::printf("  %-46s %9s %9s %11s %8s\n", "frame", "median ms", "mean ms", "draw calls", "quads");
 
     // The screen shifts by a cell every frame, as the peer's does, so that nothing can be kept
@@ -236,10 +251,13 @@ void benchmarkDrawing(int frames) {
         window.draw(vertices.data(), vertices.size(), sf::PrimitiveType::Triangles, states);
         window.display();
     };
-    auto engineFrame = [&](mv::DesktopBackend::Drawing way) {
+    enum class Wait { NO, UNTIL_SHOWN };
+    auto engineFrame = [&](mv::DesktopBackend::Drawing way, Wait wait) {
         desktop.setDrawing(way);
         drawCells();
         display.presentFrame();
+        if (wait == Wait::UNTIL_SHOWN)
+            desktop.waitUntilShown();
     };
     // libtcod's OpenGL2 renderer drawing the same full screen, shifted a cell each frame, in a
     // window below ours on the same server, its frames timed in turns with ours.
@@ -248,39 +266,42 @@ void benchmarkDrawing(int frames) {
 #ifdef MORVANE_TCOD_PEER_BINARY
     tcod.start(MORVANE_TCOD_PEER_BINARY, {"--serve", "--below"}, 60);
 #endif
-    const std::vector<Figures> figures = timeFramesInTurns(frames, {
+    std::vector<std::function<void()>> paths = {
         [&] {
             if (tcod.drawFrame() == 0)
                 tcodMs.push_back(tcod.getLastFrameMs());
         },
         [&] { display.presentFrame(); },
-        [&] { engineFrame(kept); },
-        [&] { engineFrame(other); },
         [&] { floorFrame(nullptr, GlyphQuads::GLYPH_SIZED); },
         [&] { floorFrame(nullptr, GlyphQuads::CELL_SIZED); },
         [&] { floorFrame(&font.getTexture(size), GlyphQuads::GLYPH_SIZED); },
-    });
+        [&] { engineFrame(mv::DesktopBackend::CHEAPEST, Wait::NO); },
+    };
+    for (const mv::DesktopBackend::Drawing way : WAYS)
+        paths.push_back([&engineFrame, way] { engineFrame(way, Wait::UNTIL_SHOWN); });
+    const std::vector<Figures> figures = timeFramesInTurns(frames, paths);
     const Figures& empty = figures[1];
-    const Figures& keptFigures = figures[2];
-    const Figures& otherFigures = figures[3];
-    const Figures& floor = figures[4];
-    const Figures& cellFloor = figures[5];
-    const Figures& texturedFloor = figures[6];
-    // One more frame each way, for the counts (the last frame timed was a floor's).
-    engineFrame(other);
-    const int otherCalls = desktop.getRenderer()->getDrawCallCount();
-    const int otherQuads = desktop.getRenderer()->getQuadCount();
-    engineFrame(kept);
-    const int keptCalls = desktop.getRenderer()->getDrawCallCount();
-    const int keptQuads = desktop.getRenderer()->getQuadCount();
+    const Figures& floor = figures[2];
+    const Figures& cellFloor = figures[3];
+    const Figures& texturedFloor = figures[4];
+    const Figures& keptFigures = figures[5];
+    Figures keptShown = keptFigures;
+
+    printRow("empty frame (presentFrame alone)", empty, 0, 0);
+    // One more frame each way, for the counts (the last frame timed may have been another's).
+    engineFrame(mv::DesktopBackend::CHEAPEST, Wait::UNTIL_SHOWN);
+    printRow(("full screen, " + keptName + " (the window's way)").c_str(), keptFigures,
+             desktop.getRenderer()->getDrawCallCount(), desktop.getRenderer()->getQuadCount());
+    for (std::size_t way = 0; way < std::size(WAYS); ++way) {
+        const std::string name = wayName(desktop, WAYS[way]);
+        if (name == keptName)
+            keptShown = figures[6 + way];
+        engineFrame(WAYS[way], Wait::UNTIL_SHOWN);
+        printRow(("full screen, " + name + ", shown").c_str(), figures[6 + way],
+                 desktop.getRenderer()->getDrawCallCount(), desktop.getRenderer()->getQuadCount());
+    }
     desktop.setDrawing(mv::DesktopBackend::CHEAPEST);
     const int floorQuads = 2 * static_cast<int>(cells.size());
-
-    const std::string keptName = std::string("full screen, ") + wayName(kept) + " (the window's way)";
-    const std::string otherName = std::string("full screen, ") + wayName(other) + " (the other way)";
-    printRow("empty frame (presentFrame alone)", empty, 0, 0);
-    printRow(keptName.c_str(), keptFigures, keptCalls, keptQuads);
-    printRow(otherName.c_str(), otherFigures, otherCalls, otherQuads);
     printRow("full screen, rectangle + text each cell", reference, referenceCalls, 0);
     printRow("floor: 2 untextured quads a cell, glyph-sized", floor, 1, floorQuads);
     printRow("floor: 2 untextured quads a cell, cell-sized", cellFloor, 1, floorQuads);
@@ -293,13 +314,13 @@ void benchmarkDrawing(int frames) {
     printGoal("each cell / the window's way", speedUp, ">= 5", speedUp >= 5);
     printGoal("the window's way / glyph floor", overFloor, "<= 0.85", overFloor <= 0.85);
     printGoal("the window's way, ms", keptFigures.medianMs, "< 33", keptFigures.medianMs < mv::FRAME_PERIOD_MS);
-    std::printf("  %-28s %7.2f   (the way not taken here)\n", "other way / the window's way",
-                ratio(otherFigures, keptFigures));
+    printGoal("shown / glyph floor", ratio(keptShown, floor), "<= 0.85", ratio(keptShown, floor) <= 0.85);
     if (tcod.finish() == 0 && tcodMs.size() > static_cast<std::size_t>(WARM_UP_FRAMES)) {
         const Figures peer = summarise(std::vector<double>(tcodMs.begin() + WARM_UP_FRAMES, tcodMs.end()));
         std::printf("  %-28s %7.2f   (median ms of libtcod 1.18's OpenGL2 renderer, same screen; mean %.2f)\n",
                     "libtcod OpenGL2 peer", peer.medianMs, peer.meanMs);
         printGoal("the window's way / libtcod", ratio(keptFigures, peer), "<= 1", ratio(keptFigures, peer) <= 1);
+        printGoal("shown / libtcod", ratio(keptShown, peer), "<= 1", ratio(keptShown, peer) <= 1);
     } else {
         std::printf("  libtcod OpenGL2 peer: no figure (%s)\n", tcod.getReason().c_str());
     }

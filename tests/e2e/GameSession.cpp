@@ -107,11 +107,21 @@ std::string windowTitle(Display* display, Window window) {
 
 } // namespace
 
-VirtualScreen::VirtualScreen(const std::string& geometry, ServerReset reset) : m_server(-1), m_number(-1) {
+VirtualScreen::VirtualScreen(const std::string& geometry, ServerReset reset,
+                             const std::vector<std::string>& serverArguments)
+    : m_server(-1), m_number(-1) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return;
     const std::string fd = std::to_string(pipeEnds[1]);
+    std::vector<std::string> arguments = {"Xvfb", "-displayfd", fd, "-screen", "0", geometry, "-nolisten", "tcp"};
+    if (reset == ServerReset::NEVER)
+        arguments.push_back("-noreset");
+    arguments.insert(arguments.end(), serverArguments.begin(), serverArguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(&argument[0]);
+    argv.push_back(nullptr);
     m_server = fork();
     if (m_server == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -119,8 +129,7 @@ VirtualScreen::VirtualScreen(const std::string& geometry, ServerReset reset) : m
         const int devNull = open("/dev/null", O_WRONLY);
         dup2(devNull, STDOUT_FILENO);
         dup2(devNull, STDERR_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", geometry.c_str(), "-nolisten", "tcp",
-               reset == ServerReset::NEVER ? "-noreset" : static_cast<char*>(nullptr), static_cast<char*>(nullptr));
+        execvp("Xvfb", argv.data());
         _exit(127);
     }
     close(pipeEnds[1]);

@@ -19,10 +19,11 @@ using std::chrono::milliseconds;
 enum class ServerReset { NEVER, WHEN_IDLE };
 
 // A private X server (Xvfb), 1920 x 1080 unless told otherwise ("1366x768x24"), so that parallel
-// tests never share a screen.
+// tests never share a screen; more arguments go to the server as they are ("-extension", "MIT-SHM").
 class VirtualScreen {
 public:
-    explicit VirtualScreen(const std::string& geometry = "1920x1080x24", ServerReset reset = ServerReset::NEVER);
+    explicit VirtualScreen(const std::string& geometry = "1920x1080x24", ServerReset reset = ServerReset::NEVER,
+                           const std::vector<std::string>& serverArguments = {});
     ~VirtualScreen();
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;

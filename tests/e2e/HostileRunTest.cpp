@@ -2,6 +2,8 @@
 // closed, on a screen of few colours, in a working folder where its log cannot be written.
 #include "GameSession.h"
 
+#include "backend/desktop/SfmlCompat.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -115,7 +117,7 @@ TEST_P(ScreenDepthTest, OpensItsWindowOrSaysWhyNot) {
                 int cyan = 0;
                 for (unsigned int y = 0; y < shot.getSize().y; y += 2)
                     for (unsigned int x = 0; x < shot.getSize().x; x += 2) {
-                        const sf::Color pixel = shot.getPixel(x, y);
+                        const sf::Color pixel = mv::sfml::getPixel(shot, sf::Vector2u(x, y));
                         cyan += pixel.r < 40 && pixel.g > 200 && pixel.b > 200;
                     }
                 if (cyan > 1000)

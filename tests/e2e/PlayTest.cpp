@@ -87,8 +87,8 @@ protected:
         std::filesystem::remove(log);
     }
 
-    void start(const std::set<std::string>& leaveOut = {}) {
-        screen = std::make_unique<VirtualScreen>();
+    void start(const std::set<std::string>& leaveOut = {}, const std::vector<std::string>& serverArguments = {}) {
+        screen = std::make_unique<VirtualScreen>("1920x1080x24", ServerReset::NEVER, serverArguments);
         ASSERT_TRUE(screen->isRunning()) << "Xvfb did not start";
         const std::string directory = copyGameFiles("game", leaveOut);
         game = std::make_unique<GameProcess>(directory, *screen);
@@ -213,6 +213,24 @@ TEST_F(PlayTest, StartsOnTheTitleScreenWithItsMusic) {
 
     EXPECT_TRUE(waitForPeak(seconds(10))) << "no music was heard";
     ASSERT_TRUE(player->pressKey("q"));
+    EXPECT_EQ(game->waitForExit(seconds(10)), 0);
+}
+
+// On a software rasteriser frames are put from memory shared with the server; a server that
+// shares none (a remote one, or one without the extension) still gets every frame, through OpenGL.
+TEST_F(PlayTest, DrawsWhenTheServerCannotShareMemory) {
+    start({}, {"-extension", "MIT-SHM"});
+    // Xvfb rasterises OpenGL in software, so the shared way is tried, and given up once.
+    EXPECT_EQ(game->logCount("SharedImage::open(): the display server has no MIT-SHM; composed frames go through OpenGL."), 1);
+    ASSERT_TRUE(waitForScreen([](const sf::Image& shot) { return countPixels(shot, CYAN, 0, 0, 1920, 1080) > 5000; },
+                              seconds(10)))
+        << "no title on the screen";
+    const Box title = inkBox(lastShot, CYAN);
+    EXPECT_NEAR((title.left + title.right) / 2, 960, 60);
+    EXPECT_NEAR((title.top + title.bottom) / 2, 540, 80);
+    // Frames after the first reach the screen too: the title gives way to play.
+    playUntilTheGameBegins();
+    ASSERT_TRUE(player->pressKey("Escape"));
     EXPECT_EQ(game->waitForExit(seconds(10)), 0);
 }
 

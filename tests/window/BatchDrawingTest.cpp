@@ -1,6 +1,6 @@
-// The desktop back end's two ways of drawing a frame against the plain one they replace: the same
-// cells must give the same picture, drawn as quads or composed, and a full screen must cost a
-// single draw call.
+// The desktop back end's ways of drawing a frame against the plain one they replace: the same
+// cells must give the same picture, drawn as quads or composed (drawn through OpenGL, or put by
+// the X server from shared memory), and a full screen must cost a single draw call or put.
 
 #include "WindowTestSupport.h"
 
@@ -29,6 +29,15 @@ struct Cell {
 constexpr int COLUMNS = 160;
 constexpr int ROWS = 48;
 
+// Every cell of the grid with a visible character in a colour, as a crowded game screen has them.
+std::vector<Cell> fullScreen() {
+    std::vector<Cell> cells;
+    for (int i = 0; i < COLUMNS * ROWS; ++i)
+        cells.push_back(Cell{mv::Vec2(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS)),
+                             static_cast<char>(33 + i % 94), 1 + i % 7});
+    return cells;
+}
+
 // Every cell of the grid with a printable character, every colour value meeting every character,
 // then cells at fractional positions (some hanging off the edges) on top of them, in colours that
 // include the out-of-range values.
@@ -50,21 +59,31 @@ std::vector<Cell> crowdedScreen() {
     return cells;
 }
 
-// The two ways, each checked against the reference. Both rasterise the same quads; only
-// the rounding of where a glyph lands may move an edge pixel's smoothing by one level: for quads
-// the text transform against premultiplied vertices, for a composed frame the glyph drawn once
-// into the atlas, away from its place on the screen, which rounds twice as many edges. Either
-// way the picture stays within one level everywhere.
+// The ways, each checked against the reference. All rasterise the same quads; only the rounding
+// of where a glyph lands may move an edge pixel's smoothing by one level: for quads the text
+// transform against premultiplied vertices, for a composed frame the glyph drawn once into the
+// atlas, away from its place on the screen, which rounds twice as many edges. Either way the
+// picture stays within one level everywhere.
 struct WayCase {
     const char* name;
     windowtest::Drawing way;
     long allowedPixels;
 };
 
-const WayCase BOTH_WAYS[] = {
+const WayCase EVERY_WAY[] = {
     {"as quads", windowtest::Drawing::QUADS, 1920L * 1080 / 1000},
     {"composed", windowtest::Drawing::COMPOSED, 1920L * 1080 / 500},
+    {"composed into a shared image", windowtest::Drawing::SHARED_IMAGE, 1920L * 1080 / 500},
 };
+const WayCase COMPOSED_WAYS[] = {EVERY_WAY[1], EVERY_WAY[2]};
+
+// The way a window on this renderer and server takes: composing where the processor rasterises,
+// into a shared image unless the server refused one, quads on a GPU.
+const char* chosenWay(mv::DesktopBackend& desktop) {
+    if (!desktop.rendersInSoftware())
+        return "quads";
+    return windowtest::logText().find("SharedImage::open()") == std::string::npos ? "shared image" : "composed";
+}
 
 struct Difference {
     long pixels = 0;
@@ -127,7 +146,7 @@ TEST_F(BatchDrawingTest, MatchesDrawingEachCellOnItsOwn) {
         {"view at a fractional corner", mv::Vec2(-0.37f, 0.61f)},
     };
     const std::vector<Cell> cells = crowdedScreen();
-    for (const WayCase& way : BOTH_WAYS)
+    for (const WayCase& way : EVERY_WAY)
     for (const ViewCase& view : views) {
         SCOPED_TRACE(std::string(way.name) + ", " + view.name);
         mv::WorldManager::getInstance().setViewRect(mv::Rect(view.corner, COLUMNS, ROWS));
@@ -168,7 +187,7 @@ TEST_F(BatchDrawingTest, MatchesDrawingEachCellForEveryByte) {
         cells.push_back(Cell{mv::Vec2(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS)),
                              static_cast<char>(i % 256), 1 + i % 7});
     const sf::Image reference = render(cells, windowtest::Drawing::EACH_CELL);
-    for (const WayCase& way : BOTH_WAYS) {
+    for (const WayCase& way : EVERY_WAY) {
         SCOPED_TRACE(way.name);
         const sf::Image batched = render(cells, way.way);
         const Difference difference = compare(batched, reference);
@@ -183,14 +202,11 @@ TEST_F(BatchDrawingTest, FullScreenIsOneDrawCall) {
     EXPECT_EQ(windowtest::lastDrawCalls(), 0);
     EXPECT_EQ(windowtest::lastQuads(), 0);
 
-    std::vector<Cell> screen;
-    for (int i = 0; i < COLUMNS * ROWS; ++i)
-        screen.push_back(Cell{mv::Vec2(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS)),
-                              static_cast<char>(33 + i % 94), 1 + i % 7});
+    const std::vector<Cell> screen = fullScreen();
 
     // Every printable glyph fits the font's texture page, so frame after frame stays one call:
-    // at least a quad per visible glyph (backgrounds add what they must), or a composed picture.
-    for (const WayCase& way : BOTH_WAYS)
+    // at least a quad per visible glyph (backgrounds add what they must), or one composed picture.
+    for (const WayCase& way : EVERY_WAY)
         for (int frame = 0; frame < 3; ++frame) {
             SCOPED_TRACE(std::string(way.name) + ", frame " + std::to_string(frame));
             render(screen, way.way);
@@ -201,11 +217,9 @@ TEST_F(BatchDrawingTest, FullScreenIsOneDrawCall) {
                 EXPECT_EQ(windowtest::lastQuads(), 1);
         }
 
-    // The window chose its way when it opened: composing where the processor rasterises, quads
-    // on a GPU, for sparse frames as for crowded ones.
-    const char* chosen = desktop().rendersInSoftware() ? "composed" : "quads";
+    // The window chose its way when it opened, for sparse frames as for crowded ones.
     ASSERT_NE(desktop().getRenderer(), nullptr);
-    EXPECT_STREQ(desktop().getRenderer()->getName(), chosen);
+    EXPECT_STREQ(desktop().getRenderer()->getName(), chosenWay(desktop()));
     for (const std::size_t count : {std::size_t(100), screen.size()}) {
         for (std::size_t i = 0; i < count; ++i)
             display().drawChar(screen[i].position, screen[i].character, screen[i].color);
@@ -231,23 +245,24 @@ TEST_F(BatchDrawingTest, AFrameOfMoreGlyphsThanTheAtlasHoldsFallsBackToQuads) {
         scattered.push_back(Cell{mv::Vec2(static_cast<float>(i % 158) + static_cast<float>(i) * 0.000251f,
                                           static_cast<float>(i / 158) * 1.8f),
                                  static_cast<char>(33 + i % 94), 1 + i % 7});
+    const std::vector<Cell> screen = fullScreen();
     const sf::Image reference = render(scattered, windowtest::Drawing::EACH_CELL);
-    const sf::Image batched = render(scattered, windowtest::Drawing::COMPOSED);
-    EXPECT_GT(windowtest::lastQuads(), 1) << "the frame was composed after all";
-    const Difference difference = compare(batched, reference);
-    EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels differ";
-    EXPECT_LT(difference.pixels, 1920L * 1080 / 1000);
+    const sf::Image screenReference = render(screen, windowtest::Drawing::EACH_CELL);
+    for (const WayCase& way : COMPOSED_WAYS) {
+        SCOPED_TRACE(way.name);
+        const sf::Image batched = render(scattered, way.way);
+        EXPECT_GT(windowtest::lastQuads(), 1) << "the frame was composed after all";
+        const Difference difference = compare(batched, reference);
+        EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels differ";
+        EXPECT_LT(difference.pixels, 1920L * 1080 / 1000);
 
-    // The atlas starts afresh for the next frame, which composes as before.
-    std::vector<Cell> screen;
-    for (int i = 0; i < COLUMNS * ROWS; ++i)
-        screen.push_back(Cell{mv::Vec2(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS)),
-                              static_cast<char>(33 + i % 94), 1 + i % 7});
-    const sf::Image composed = render(screen, windowtest::Drawing::COMPOSED);
-    EXPECT_EQ(windowtest::lastQuads(), 1);
-    const Difference screenDifference = compare(composed, render(screen, windowtest::Drawing::EACH_CELL));
-    EXPECT_LE(screenDifference.largest, 1);
-    EXPECT_LT(screenDifference.pixels, 1920L * 1080 / 500);
+        // The atlas starts afresh for the next frame, which composes as before.
+        const sf::Image composed = render(screen, way.way);
+        EXPECT_EQ(windowtest::lastQuads(), 1);
+        const Difference screenDifference = compare(composed, screenReference);
+        EXPECT_LE(screenDifference.largest, 1);
+        EXPECT_LT(screenDifference.pixels, way.allowedPixels);
+    }
 }
 
 } // namespace
@@ -261,10 +276,7 @@ TEST_F(BatchDrawingTest, InASmallerWindowAComposedFrameLightsThePixelsQuadsDo) {
     sf::RenderWindow& window = *display().getWindow();
     window.setSize(sf::Vector2u(1344, 756));
     desktop().fitViewToWindow();
-    std::vector<Cell> screen;
-    for (int i = 0; i < COLUMNS * ROWS; ++i)
-        screen.push_back(Cell{mv::Vec2(static_cast<float>(i % COLUMNS), static_cast<float>(i / COLUMNS)),
-                              static_cast<char>(33 + i % 94), 1 + i % 7});
+    const std::vector<Cell> screen = fullScreen();
     const sf::Image quads = render(screen, windowtest::Drawing::QUADS);
     const sf::Image composed = render(screen, windowtest::Drawing::COMPOSED);
     EXPECT_EQ(windowtest::lastQuads(), 1);
@@ -282,6 +294,13 @@ TEST_F(BatchDrawingTest, InASmallerWindowAComposedFrameLightsThePixelsQuadsDo) {
         }
     EXPECT_GT(lit, 1344L * 756 / 10);
     EXPECT_EQ(opposite, 0);
+
+    // The server puts a picture only pixel for pixel; scaled, a composed picture goes through
+    // OpenGL, and the window's own way is quads.
+    desktop().setDrawing(mv::DesktopBackend::SHARED_IMAGE);
+    EXPECT_STREQ(desktop().getRenderer()->getName(), "composed");
+    desktop().setDrawing(mv::DesktopBackend::CHEAPEST);
+    EXPECT_STREQ(desktop().getRenderer()->getName(), "quads");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
 
+#include "backend/InputEvent.h"
+#include "backend/desktop/DesktopBackend.h"
 #include "backend/desktop/SfmlCompat.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +22,9 @@
 
 namespace {
 
-// Every way a cell reaches the screen: the desktop back end's two, and one call per cell.
+// Every way a cell reaches the screen: the desktop back end's three, and one call per cell.
 using windowtest::Drawing;
-const Drawing EVERY_PATH[] = {Drawing::QUADS, Drawing::COMPOSED, Drawing::EACH_CELL};
+const Drawing EVERY_PATH[] = {Drawing::QUADS, Drawing::COMPOSED, Drawing::SHARED_IMAGE, Drawing::EACH_CELL};
 
 float centre(int pixel) { return static_cast<float>(pixel) + 0.5f; }
 
@@ -227,26 +229,37 @@ TEST_F(CellPixelsTest, LaterCellsBackgroundCoversEarlierCharacters) {
 class ScreenPixelsTest : public CellPixelsTest {
 protected:
     windowtest::ServerClaim claim() const override { return windowtest::ServerClaim::EXCLUSIVE; }
+
+    windowtest::WindowId windowId() {
+        return static_cast<windowtest::WindowId>(mv::sfml::nativeHandle(*display().getWindow()));
+    }
+
+    // Characters of every colour strewn over the whole grid, read back as drawn.
+    sf::Image drawStrewnFrame() {
+        for (int i = 0; i < 400; ++i)
+            display().drawChar(mv::Vec2(static_cast<float>((i * 37) % 160), static_cast<float>((i * 11) % 48)),
+                               static_cast<char>(33 + i % 94), 1 + i % 7);
+        return windowtest::readBackBuffer();
+    }
+
+    static bool samePixels(const sf::Image& a, const sf::Image& b) {
+        return a.getSize() == b.getSize() &&
+               std::equal(a.getPixelsPtr(), a.getPixelsPtr() + 4 * a.getSize().x * a.getSize().y, b.getPixelsPtr());
+    }
 };
 
 TEST_F(ScreenPixelsTest, PresentFrameShowsTheFrameThenStartsABlackOne) {
     windowtest::XServer server;
-    const windowtest::WindowId window =
-        static_cast<windowtest::WindowId>(mv::sfml::nativeHandle(*display().getWindow()));
+    const windowtest::WindowId window = windowId();
     ASSERT_TRUE(server.waitViewable(window));
 
-    for (int i = 0; i < 400; ++i)
-        display().drawChar(mv::Vec2(static_cast<float>((i * 37) % 160), static_cast<float>((i * 11) % 48)),
-                           static_cast<char>(33 + i % 94), 1 + i % 7);
-    const sf::Image drawn = windowtest::readBackBuffer();
+    const sf::Image drawn = drawStrewnFrame();
     display().presentFrame();
 
     sf::Image shown;
     const bool same = windowtest::waitUntil([&] {
         shown = server.screenshot(window);
-        return shown.getSize() == drawn.getSize() &&
-               std::equal(drawn.getPixelsPtr(), drawn.getPixelsPtr() + 4 * drawn.getSize().x * drawn.getSize().y,
-                          shown.getPixelsPtr());
+        return samePixels(drawn, shown);
     });
     ASSERT_FALSE(windowtest::boundsOf(drawn, windowtest::isLit).isEmpty());
     EXPECT_TRUE(same) << "the screen does not show the frame that was drawn; lit on screen: "
@@ -256,6 +269,29 @@ TEST_F(ScreenPixelsTest, PresentFrameShowsTheFrameThenStartsABlackOne) {
     display().presentFrame();
     EXPECT_TRUE(windowtest::waitUntil([&] { return windowtest::boundsOf(server.screenshot(window), windowtest::isLit).isEmpty(); }))
         << "the window was not cleared after the frame was shown";
+}
+
+TEST_F(ScreenPixelsTest, AFramePutFromSharedMemoryComesBackWhenTheWindowIsUncovered) {
+    // A window the server paints from a picture of ours, not from OpenGL's buffers, shows
+    // whatever covered it until we put the picture again.
+    mv::DesktopBackend& desktop = *mv::DesktopBackend::getOpen();
+    if (std::string(desktop.getRenderer()->getName()) != "shared image")
+        GTEST_SKIP() << "this window draws " << desktop.getRenderer()->getName();
+    windowtest::XServer server;
+    const windowtest::WindowId window = windowId();
+    ASSERT_TRUE(server.waitViewable(window));
+    const sf::Image drawn = drawStrewnFrame();
+    display().presentFrame();
+    auto showsDrawn = [&] {
+        mv::InputEvent event;
+        while (desktop.pollEvent(event)) {
+        }
+        return samePixels(drawn, server.screenshot(window));
+    };
+    ASSERT_TRUE(windowtest::waitUntil(showsDrawn)) << "the frame never reached the screen";
+
+    ASSERT_TRUE(server.coverAndUncover(window));
+    EXPECT_TRUE(windowtest::waitUntil(showsDrawn)) << "the uncovered window does not show the frame again";
 }
 
 } // namespace

@@ -231,12 +231,20 @@ sf::Image readWindow(const sf::RenderWindow& window) {
     return texture.copyToImage();
 }
 
-sf::Image readAfter(const std::function<void(mv::DesktopBackend&, const mv::CellFrame&)>& draw) {
-    mv::DesktopBackend* desktop = mv::DesktopBackend::getOpen();
-    if (!desktop)
-        return sf::Image();
-    draw(*desktop, mv::displayState().frame);
-    return readWindow(*static_cast<sf::RenderWindow*>(desktop->getNativeWindow()));
+// The frame drawn by the back end, as it will be shown, with what its drawing issued.
+sf::Image readDrawn(mv::DesktopBackend& desktop) {
+    desktop.drawFrame(mv::displayState().frame);
+    drawCalls = desktop.getRenderer() ? desktop.getRenderer()->getDrawCallCount() : 0;
+    quads = desktop.getRenderer() ? desktop.getRenderer()->getQuadCount() : 0;
+    return desktop.captureFrame();
+}
+
+mv::DesktopBackend::Drawing backendDrawing(Drawing drawing) {
+    switch (drawing) {
+        case Drawing::QUADS: return mv::DesktopBackend::QUADS;
+        case Drawing::COMPOSED: return mv::DesktopBackend::COMPOSED;
+        default: return mv::DesktopBackend::SHARED_IMAGE;
+    }
 }
 
 } // namespace
@@ -245,38 +253,36 @@ const char* drawingName(Drawing drawing) {
     switch (drawing) {
         case Drawing::QUADS: return "as quads";
         case Drawing::COMPOSED: return "composed";
+        case Drawing::SHARED_IMAGE: return "composed into a shared image";
         default: return "each cell on its own";
     }
 }
 
 sf::Image readBackBuffer(Drawing drawing) {
-    return readAfter([drawing](mv::DesktopBackend& desktop, const mv::CellFrame& frame) {
-        if (drawing == Drawing::EACH_CELL) {
-            static sf::Font font;
-            static const bool loaded = mv::sfml::openFont(font, mv::FONT_FILE);
-            (void)loaded;
-            mv::DisplayManager& display = mv::DisplayManager::getInstance();
-            EachCellDrawing eachCell(font, display.getCharacterSize(), mv::cellWidth(), mv::cellHeight());
-            sf::RenderWindow& window = *display.getWindow();
-            window.clear(sf::Color::Black);
-            drawCalls = eachCell.draw(frame, window);
-            quads = 0;
-            return;
-        }
-        desktop.setDrawing(drawing == Drawing::QUADS ? mv::DesktopBackend::QUADS : mv::DesktopBackend::COMPOSED);
-        desktop.drawFrame(frame);
-        drawCalls = desktop.getRenderer() ? desktop.getRenderer()->getDrawCallCount() : 0;
-        quads = desktop.getRenderer() ? desktop.getRenderer()->getQuadCount() : 0;
-        desktop.setDrawing(mv::DesktopBackend::CHEAPEST);
-    });
+    mv::DesktopBackend* desktop = mv::DesktopBackend::getOpen();
+    if (!desktop)
+        return sf::Image();
+    if (drawing == Drawing::EACH_CELL) {
+        static sf::Font font;
+        static const bool loaded = mv::sfml::openFont(font, mv::FONT_FILE);
+        (void)loaded;
+        mv::DisplayManager& display = mv::DisplayManager::getInstance();
+        EachCellDrawing eachCell(font, display.getCharacterSize(), mv::cellWidth(), mv::cellHeight());
+        sf::RenderWindow& window = *display.getWindow();
+        window.clear(sf::Color::Black);
+        drawCalls = eachCell.draw(mv::displayState().frame, window);
+        quads = 0;
+        return readWindow(window);
+    }
+    desktop->setDrawing(backendDrawing(drawing));
+    const sf::Image image = readDrawn(*desktop);
+    desktop->setDrawing(mv::DesktopBackend::CHEAPEST);
+    return image;
 }
 
 sf::Image readBackBuffer() {
-    return readAfter([](mv::DesktopBackend& desktop, const mv::CellFrame& frame) {
-        desktop.drawFrame(frame);
-        drawCalls = desktop.getRenderer() ? desktop.getRenderer()->getDrawCallCount() : 0;
-        quads = desktop.getRenderer() ? desktop.getRenderer()->getQuadCount() : 0;
-    });
+    mv::DesktopBackend* desktop = mv::DesktopBackend::getOpen();
+    return desktop ? readDrawn(*desktop) : sf::Image();
 }
 
 int lastDrawCalls() { return drawCalls; }
@@ -425,6 +431,26 @@ sf::Image XServer::screenshot(WindowId window) {
     sf::Image image = xpixels::capture(m_display, window, static_cast<unsigned int>(extent.x),
                                        static_cast<unsigned int>(extent.y));
     return trap.failed() ? sf::Image() : image;
+}
+
+bool XServer::coverAndUncover(WindowId window) {
+    const sf::Vector2i corner = screenPosition(window);
+    const sf::Vector2i extent = size(window);
+    if (extent.x <= 0 || extent.y <= 0)
+        return false;
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = WhitePixel(m_display, DefaultScreen(m_display));
+    const Window cover = XCreateWindow(m_display, DefaultRootWindow(m_display), corner.x, corner.y,
+                                       static_cast<unsigned int>(extent.x), static_cast<unsigned int>(extent.y), 0,
+                                       CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel,
+                                       &attributes);
+    XMapRaised(m_display, cover);
+    XSync(m_display, False);
+    const bool shown = waitViewable(cover);
+    XDestroyWindow(m_display, cover);
+    XSync(m_display, False);
+    return shown;
 }
 
 int XServer::keycode(const std::string& keySymbolName) {

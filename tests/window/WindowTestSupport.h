@@ -61,13 +61,15 @@ struct PixelBox {
 PixelBox boundsOf(const sf::Image& image, const std::function<bool(sf::Color)>& selected);
 inline bool isLit(sf::Color color) { return color.r || color.g || color.b; }
 
-// The ways a frame reaches the window: the desktop back end's two, and the plain reference of a
-// rectangle and a text per cell.
-enum class Drawing { QUADS, COMPOSED, EACH_CELL };
+// The ways a frame reaches the window: the desktop back end's three (glyph quads, a composed
+// picture drawn through OpenGL, a composed picture the X server puts from shared memory), and the
+// plain reference of a rectangle and a text per cell.
+enum class Drawing { QUADS, COMPOSED, SHARED_IMAGE, EACH_CELL };
 const char* drawingName(Drawing drawing);
 
-// The cells drawn so far this frame, put in the back buffer the given way (or the way the window
-// chose when it opened) and read back; the frame goes on, and presentFrame shows it.
+// The cells drawn so far this frame, drawn the given way (or the way the window chose when it
+// opened) and read back as the window will show them: the back buffer for a frame drawn through
+// OpenGL, the picture itself for one the server puts. The frame goes on, and presentFrame shows it.
 sf::Image readBackBuffer(Drawing drawing);
 sf::Image readBackBuffer();
 // What that last drawing issued.
@@ -106,6 +108,9 @@ public:
 
     // What the screen shows in the window: the presented frame, not the back buffer.
     sf::Image screenshot(WindowId window);
+    // Lays a white window over the whole window until the server shows it, then takes it away,
+    // as another program's window passing over it would.
+    bool coverAndUncover(WindowId window);
 
     // The key code of the keyboard key whose key symbol has this name ("Shift_R"); 0 for none.
     int keycode(const std::string& keySymbolName);

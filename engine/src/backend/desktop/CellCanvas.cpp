@@ -32,28 +32,61 @@ std::uint32_t scale(std::uint32_t x, std::uint32_t y) {
 std::uint32_t channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFFu; }
 
 // A glyph pixel in the colour over what is there: what the GPU's alpha blending gives.
-std::uint32_t blend(std::uint32_t below, std::uint32_t ink, sf::Color color) {
+std::uint32_t blend(std::uint32_t below, std::uint32_t ink, sf::Color color, const CellCanvas::Layout& layout) {
     const std::uint32_t alpha = scale(ink, color.a);
     const std::uint32_t rest = 255 - alpha;
-    const std::uint32_t red = scale(color.r, alpha) + scale(channel(below, 0), rest);
-    const std::uint32_t green = scale(color.g, alpha) + scale(channel(below, 8), rest);
-    const std::uint32_t blue = scale(color.b, alpha) + scale(channel(below, 16), rest);
+    const std::uint32_t red = scale(color.r, alpha) + scale(channel(below, layout.red), rest);
+    const std::uint32_t green = scale(color.g, alpha) + scale(channel(below, layout.green), rest);
+    const std::uint32_t blue = scale(color.b, alpha) + scale(channel(below, layout.blue), rest);
     const std::uint32_t opacity = alpha + scale(channel(below, 24), rest);
-    return std::min(red, 255u) | std::min(green, 255u) << 8 | std::min(blue, 255u) << 16 |
-           std::min(opacity, 255u) << 24;
+    return std::min(red, 255u) << layout.red | std::min(green, 255u) << layout.green |
+           std::min(blue, 255u) << layout.blue | std::min(opacity, 255u) << 24;
 }
 
 } // namespace
 
-CellCanvas::CellCanvas() : m_width(0), m_height(0), m_bandTop(0), m_bandRows(0), m_pixels(), m_blackRow() {}
+CellCanvas::CellCanvas()
+    : m_width(0),
+      m_height(0),
+      m_bandTop(0),
+      m_bandRows(0),
+      m_layout(RGBA),
+      m_picture(nullptr),
+      m_rowPixels(0),
+      m_ownBuffer(true),
+      m_pixels(),
+      m_blackRow() {}
 
 void CellCanvas::setSize(unsigned int width, unsigned int height) {
     m_width = width;
     m_height = height;
     m_bandTop = 0;
     m_bandRows = 0;
+    m_layout = RGBA;
     m_pixels.assign(static_cast<std::size_t>(width) * BAND_ROWS, OPAQUE_BLACK);
+    m_picture = m_pixels.data();
+    m_rowPixels = width;
+    m_ownBuffer = true;
     m_blackRow.assign(width, OPAQUE_BLACK);
+}
+
+void CellCanvas::setPicture(std::uint32_t* pixels, unsigned int width, unsigned int height, std::size_t rowPixels,
+                            Layout layout) {
+    m_width = width;
+    m_height = height;
+    m_bandTop = 0;
+    m_bandRows = 0;
+    m_layout = layout;
+    m_pixels.clear();
+    m_pixels.shrink_to_fit();
+    m_picture = pixels;
+    m_rowPixels = rowPixels;
+    m_ownBuffer = false;
+    m_blackRow.assign(width, OPAQUE_BLACK);
+}
+
+std::uint32_t* CellCanvas::rowOf(int y) const {
+    return m_picture + static_cast<std::size_t>(m_ownBuffer ? y - m_bandTop : y) * m_rowPixels;
 }
 
 unsigned int CellCanvas::getWidth() const { return m_width; }
@@ -72,13 +105,12 @@ void CellCanvas::beginBand(int top, bool opaque) {
     m_bandTop = std::max(top, 0);
     m_bandRows = std::max(0, std::min(BAND_ROWS, static_cast<int>(m_height) - m_bandTop));
     // Whole rows copied or cleared by the C library go several pixels a store.
-    if (!opaque) {
-        std::memset(m_pixels.data(), 0, static_cast<std::size_t>(m_bandRows) * m_width * sizeof(std::uint32_t));
-        return;
+    for (int row = m_bandTop; row < m_bandTop + m_bandRows; ++row) {
+        if (opaque)
+            std::memcpy(rowOf(row), m_blackRow.data(), m_width * sizeof(std::uint32_t));
+        else
+            std::memset(rowOf(row), 0, m_width * sizeof(std::uint32_t));
     }
-    for (int row = 0; row < m_bandRows; ++row)
-        std::memcpy(&m_pixels[static_cast<std::size_t>(row) * m_width], m_blackRow.data(),
-                    m_width * sizeof(std::uint32_t));
 }
 
 void CellCanvas::rowsCovered(const PixelRect& area, int& top, int& bottom) const {
@@ -111,8 +143,7 @@ void CellCanvas::fillBackground(const PixelRect& area) {
         return;
     const std::size_t bytes = static_cast<std::size_t>(end - first) * sizeof(std::uint32_t);
     for (int row = top; row < bottom; ++row)
-        std::memcpy(&m_pixels[static_cast<std::size_t>(row - m_bandTop) * m_width + static_cast<std::size_t>(first)],
-                    m_blackRow.data(), bytes);
+        std::memcpy(rowOf(row) + first, m_blackRow.data(), bytes);
 }
 
 void CellCanvas::blendGlyph(const std::uint8_t* coverage, int stride, int width, int height, int x, int y,
@@ -127,12 +158,12 @@ void CellCanvas::blendGlyph(const std::uint8_t* coverage, int stride, int width,
     // pixels are the coverage itself in the full channels.
     const bool pure = color.a == 255 && (color.r == 0 || color.r == 255) && (color.g == 0 || color.g == 255) &&
                       (color.b == 0 || color.b == 255);
-    const std::uint32_t lanes = (color.r ? 0x000001u : 0u) | (color.g ? 0x000100u : 0u) | (color.b ? 0x010000u : 0u);
+    const std::uint32_t lanes = (color.r ? 1u << m_layout.red : 0u) | (color.g ? 1u << m_layout.green : 0u) |
+                                (color.b ? 1u << m_layout.blue : 0u);
     const int columns = endColumn - firstColumn;
     for (int row = firstRow; row < endRow; ++row) {
         const std::uint8_t* source = coverage + static_cast<std::ptrdiff_t>(row) * stride + firstColumn;
-        std::uint32_t* line = &m_pixels[static_cast<std::size_t>(y + row - m_bandTop) * m_width +
-                                        static_cast<std::size_t>(x + firstColumn)];
+        std::uint32_t* line = rowOf(y + row) + (x + firstColumn);
         int column = 0;
         if (pure) {
             // Two pixels a step while both lie on black: each pixel's channels stay below 2^24,
@@ -154,15 +185,15 @@ void CellCanvas::blendGlyph(const std::uint8_t* coverage, int stride, int width,
             if (pure && below == OPAQUE_BLACK)
                 line[column] = ink * lanes | OPAQUE_BLACK;
             else if (ink)
-                line[column] = pure && below == 0 ? ink * lanes | ink << 24 : blend(below, ink, color);
+                line[column] = pure && below == 0 ? ink * lanes | ink << 24 : blend(below, ink, color, m_layout);
         }
     }
 }
 
-std::uint32_t CellCanvas::getPixel(unsigned int x, unsigned int y) const {
-    return m_pixels[static_cast<std::size_t>(static_cast<int>(y) - m_bandTop) * m_width + x];
-}
+std::uint32_t CellCanvas::getPixel(unsigned int x, unsigned int y) const { return rowOf(static_cast<int>(y))[x]; }
 
-const std::uint8_t* CellCanvas::getBandPixels() const { return reinterpret_cast<const std::uint8_t*>(m_pixels.data()); }
+const std::uint8_t* CellCanvas::getBandPixels() const {
+    return reinterpret_cast<const std::uint8_t*>(rowOf(m_bandTop));
+}
 
 } // namespace mv

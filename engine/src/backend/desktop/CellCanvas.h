@@ -10,10 +10,12 @@
 
 namespace mv {
 
-// A band of rows of a frame's picture, composed in memory one band at a time so that the
-// pixels stay in the processor's cache from composing to uploading. Used for screens so crowded
-// that one textured quad costs the GPU less than a quad a glyph. Pixels are premultiplied RGBA,
-// one 32-bit word each with the bytes in the order R, G, B, A, which sf::Texture::update reads.
+// A band of rows of a frame's picture, composed in memory one band at a time: in a buffer of its
+// own, so that the pixels stay in the processor's cache from composing to uploading, or straight
+// into the rows of a whole picture held elsewhere (an image the display server reads), several
+// bands at once on as many threads, each with its own canvas. Pixels are premultiplied colours,
+// one 32-bit word each, alpha in the top byte and the colour channels in the bytes the layout
+// names: by default R, G, B, A from the lowest address up, which sf::Texture::update reads.
 //
 // Backgrounds take exactly the pixels the rasteriser gives a rectangle: edges snapped to 1/256 of
 // a pixel, a pixel taken when its centre lies in [left, right) across and in (top, bottom] down
@@ -24,10 +26,23 @@ public:
     // Rows in a band: 1920 pixels wide, a band is 240 KiB.
     static constexpr int BAND_ROWS = 32;
 
+    // The bit each colour channel's byte starts at in a pixel's word; alpha is always at 24.
+    struct Layout {
+        int red;
+        int green;
+        int blue;
+    };
+    static constexpr Layout RGBA = {0, 8, 16};
+
     CellCanvas();
 
-    // The whole picture's size; bands lie across its whole width.
+    // The whole picture's size; bands lie across its whole width, composed in a buffer of the
+    // canvas's own.
     void setSize(unsigned int width, unsigned int height);
+    // Bands composed straight into a whole picture held elsewhere, rowPixels words from the start
+    // of one row to the next, in the given layout. The canvas keeps the pointer.
+    void setPicture(std::uint32_t* pixels, unsigned int width, unsigned int height, std::size_t rowPixels,
+                    Layout layout);
     unsigned int getWidth() const;
     unsigned int getHeight() const;
 
@@ -49,7 +64,8 @@ public:
 
     // A pixel of the band, by its place in the whole picture.
     std::uint32_t getPixel(unsigned int x, unsigned int y) const;
-    // The band's first byte, for uploading it to a texture.
+    // The band's first byte, for uploading it to a texture; the band's rows follow each other
+    // closely in the canvas's own buffer.
     const std::uint8_t* getBandPixels() const;
 
     // A coordinate in the rasteriser's fixed point (1/256 pixel), or false when it is too far off
@@ -57,10 +73,18 @@ public:
     static bool snap(float value, std::int64_t& snapped);
 
 private:
+    std::uint32_t* rowOf(int y) const;
+
     unsigned int m_width;
     unsigned int m_height;
     int m_bandTop;
     int m_bandRows;
+    Layout m_layout;
+    // The first row of the picture the canvas draws on: its own buffer holds only the band, so
+    // there the band's first row.
+    std::uint32_t* m_picture;
+    std::size_t m_rowPixels;
+    bool m_ownBuffer;
     std::vector<std::uint32_t> m_pixels;
     std::vector<std::uint32_t> m_blackRow;
 };

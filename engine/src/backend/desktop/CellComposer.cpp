@@ -8,22 +8,18 @@
 
 namespace mv {
 
-namespace {
-
-// The picture holds premultiplied colours, and where it is transparent the target shows through.
-const sf::BlendMode PREMULTIPLIED(sf::BlendMode::Factor::One, sf::BlendMode::Factor::OneMinusSrcAlpha);
-
-} // namespace
-
 CellComposer::CellComposer()
     : m_glyphs(nullptr),
-      m_canvas(),
+      m_width(0),
+      m_height(0),
+      m_rows(),
       m_atlas(),
       m_placements(),
       m_bandStarts(),
       m_bandCells(),
       m_bandFill(),
-      m_picture() {}
+      m_top(0),
+      m_bottom(0) {}
 
 void CellComposer::setGlyphs(const GlyphTable* glyphs) {
     m_glyphs = glyphs;
@@ -32,10 +28,23 @@ void CellComposer::setGlyphs(const GlyphTable* glyphs) {
 }
 
 void CellComposer::setScreenSize(unsigned int width, unsigned int height) {
-    if (width == m_canvas.getWidth() && height == m_canvas.getHeight())
-        return;
-    m_canvas.setSize(width, height);
-    m_picture.reset();
+    m_width = width;
+    m_height = height;
+    // Only asked which rows a background covers, so it draws on no pixels.
+    m_rows.setPicture(nullptr, width, height, width, CellCanvas::RGBA);
+    const int bands = (static_cast<int>(height) + CellCanvas::BAND_ROWS - 1) / CellCanvas::BAND_ROWS;
+    m_bandStarts.assign(static_cast<std::size_t>(bands) + 1, 0);
+    m_top = m_bottom = 0;
+}
+
+unsigned int CellComposer::getWidth() const { return m_width; }
+unsigned int CellComposer::getHeight() const { return m_height; }
+int CellComposer::getBandCount() const { return static_cast<int>(m_bandStarts.size()) - 1; }
+int CellComposer::getTop() const { return m_top; }
+int CellComposer::getBottom() const { return m_bottom; }
+
+bool CellComposer::isBandEmpty(int band) const {
+    return m_bandStarts[static_cast<std::size_t>(band)] == m_bandStarts[static_cast<std::size_t>(band) + 1];
 }
 
 bool CellComposer::place(const BatchedCell& cell, Placement& placement) {
@@ -48,8 +57,8 @@ bool CellComposer::place(const BatchedCell& cell, Placement& placement) {
     // The pixel the quad starts in, and how far into it (exact: a float minus its floor).
     const float pixelX = std::floor(left);
     const float pixelY = std::floor(top);
-    const float width = static_cast<float>(m_canvas.getWidth());
-    const float height = static_cast<float>(m_canvas.getHeight());
+    const float width = static_cast<float>(m_width);
+    const float height = static_cast<float>(m_height);
     if (pixelX + cell.glyphArea.width + 1 < 0 || pixelX > width || pixelY + cell.glyphArea.height + 1 < 0 ||
         pixelY > height)
         return true;
@@ -74,15 +83,15 @@ bool CellComposer::placeGlyphs(const std::vector<BatchedCell>& cells) {
     return false;
 }
 
-bool CellComposer::sortIntoBands(const std::vector<BatchedCell>& cells, int& top, int& bottom) {
-    const int height = static_cast<int>(m_canvas.getHeight());
-    const int bands = (height + CellCanvas::BAND_ROWS - 1) / CellCanvas::BAND_ROWS;
-    top = height;
-    bottom = 0;
-    m_bandStarts.assign(static_cast<std::size_t>(bands) + 1, 0);
+void CellComposer::sortIntoBands(const std::vector<BatchedCell>& cells) {
+    const int height = static_cast<int>(m_height);
+    const int bands = getBandCount();
+    m_top = height;
+    m_bottom = 0;
+    std::fill(m_bandStarts.begin(), m_bandStarts.end(), 0);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         Placement& placement = m_placements[i];
-        m_canvas.rowsCovered(cells[i].background, placement.top, placement.bottom);
+        m_rows.rowsCovered(cells[i].background, placement.top, placement.bottom);
         if (placement.entry >= 0) {
             const GlyphAtlas::Entry& entry = m_atlas.getEntry(placement.entry);
             const int inkTop = std::max(0, placement.y + entry.inkTop);
@@ -94,14 +103,14 @@ bool CellComposer::sortIntoBands(const std::vector<BatchedCell>& cells, int& top
         }
         if (placement.top >= placement.bottom)
             continue;
-        top = std::min(top, placement.top);
-        bottom = std::max(bottom, placement.bottom);
+        m_top = std::min(m_top, placement.top);
+        m_bottom = std::max(m_bottom, placement.bottom);
         for (int band = placement.top / CellCanvas::BAND_ROWS; band <= (placement.bottom - 1) / CellCanvas::BAND_ROWS;
              ++band)
             ++m_bandStarts[static_cast<std::size_t>(band) + 1];
     }
-    if (top >= bottom)
-        return false;
+    if (m_top >= m_bottom)
+        m_top = m_bottom = 0;
     for (int band = 0; band < bands; ++band)
         m_bandStarts[static_cast<std::size_t>(band) + 1] += m_bandStarts[static_cast<std::size_t>(band)];
     m_bandCells.resize(static_cast<std::size_t>(m_bandStarts.back()));
@@ -115,73 +124,33 @@ bool CellComposer::sortIntoBands(const std::vector<BatchedCell>& cells, int& top
              ++band)
             m_bandCells[static_cast<std::size_t>(m_bandFill[static_cast<std::size_t>(band)]++)] = static_cast<int>(i);
     }
-    return true;
 }
 
-void CellComposer::composeBand(const std::vector<BatchedCell>& cells, int band, bool targetClear) {
-    m_canvas.beginBand(band * CellCanvas::BAND_ROWS, targetClear);
+void CellComposer::composeBand(const std::vector<BatchedCell>& cells, int band, CellCanvas& canvas) const {
+    canvas.beginBand(band * CellCanvas::BAND_ROWS, true);
     const std::uint8_t* ink = m_atlas.getInk();
     const int end = m_bandStarts[static_cast<std::size_t>(band) + 1];
     for (int at = m_bandStarts[static_cast<std::size_t>(band)]; at < end; ++at) {
         const std::size_t i = static_cast<std::size_t>(m_bandCells[static_cast<std::size_t>(at)]);
-        m_canvas.fillBackground(cells[i].background);
+        canvas.fillBackground(cells[i].background);
         const Placement& placement = m_placements[i];
         if (placement.entry < 0)
             continue;
         const GlyphAtlas::Entry& entry = m_atlas.getEntry(placement.entry);
-        m_canvas.blendGlyph(ink + entry.inkOffset, entry.inkWidth, entry.inkWidth, entry.inkHeight,
-                            placement.x + entry.inkLeft, placement.y + entry.inkTop, cells[i].color);
+        canvas.blendGlyph(ink + entry.inkOffset, entry.inkWidth, entry.inkWidth, entry.inkHeight,
+                          placement.x + entry.inkLeft, placement.y + entry.inkTop, cells[i].color);
     }
 }
 
-int CellComposer::draw(const std::vector<BatchedCell>& cells, bool targetClear, sf::RenderTarget& target) {
+bool CellComposer::prepare(const std::vector<BatchedCell>& cells) {
     const sf::Texture* page = m_glyphs ? m_glyphs->getPage() : nullptr;
-    if (!page || m_canvas.getWidth() == 0 || m_canvas.getHeight() == 0)
-        return -1;
-    if (!m_picture) {
-        m_picture.reset(new sf::Texture());
-        if (!sfml::resize(*m_picture, sf::Vector2u(m_canvas.getWidth(), m_canvas.getHeight()))) {
-            m_picture.reset();
-            return -1;
-        }
+    m_top = m_bottom = 0;
+    if (!page || m_width == 0 || m_height == 0 || !placeGlyphs(cells) || m_atlas.drawQueued(*page) != 0) {
+        std::fill(m_bandStarts.begin(), m_bandStarts.end(), 0);
+        return false;
     }
-    if (!placeGlyphs(cells) || m_atlas.drawQueued(*page) != 0)
-        return -1;
-    // Only the rows some cell reaches are composed, uploaded and drawn.
-    int top = 0;
-    int bottom = 0;
-    if (!sortIntoBands(cells, top, bottom))
-        return 0;
-    const unsigned int width = m_canvas.getWidth();
-    for (int band = top / CellCanvas::BAND_ROWS; band <= (bottom - 1) / CellCanvas::BAND_ROWS; ++band) {
-        composeBand(cells, band, targetClear);
-        // Rows of the band outside [top, bottom) are left as they were: the quad leaves them out.
-        const int first = std::max(top, m_canvas.getBandTop());
-        const int end = std::min(bottom, m_canvas.getBandTop() + m_canvas.getBandRows());
-        const std::uint8_t* pixels = m_canvas.getBandPixels() +
-                                     4 * static_cast<std::size_t>(first - m_canvas.getBandTop()) * width;
-        sfml::update(*m_picture, pixels, sf::Vector2u(width, static_cast<unsigned int>(end - first)),
-                     sf::Vector2u(0, static_cast<unsigned int>(first)));
-    }
-
-    // Shown pixel for pixel, the picture needs no smoothing; scaled to a smaller window, it does.
-    const sf::Vector2i viewport = sfml::rectSize(target.getViewport(target.getView()));
-    m_picture->setSmooth(viewport.x != static_cast<int>(width) || viewport.y != static_cast<int>(m_canvas.getHeight()));
-    const float left = 0;
-    const float right = static_cast<float>(width);
-    const float upper = static_cast<float>(top);
-    const float lower = static_cast<float>(bottom);
-    const sf::Vertex quad[4] = {
-        sf::Vertex{sf::Vector2f(left, upper), sf::Color::White, sf::Vector2f(left, upper)},
-        sf::Vertex{sf::Vector2f(right, upper), sf::Color::White, sf::Vector2f(right, upper)},
-        sf::Vertex{sf::Vector2f(left, lower), sf::Color::White, sf::Vector2f(left, lower)},
-        sf::Vertex{sf::Vector2f(right, lower), sf::Color::White, sf::Vector2f(right, lower)},
-    };
-    sf::RenderStates states;
-    states.texture = m_picture.get();
-    states.blendMode = targetClear ? sf::BlendNone : PREMULTIPLIED;
-    target.draw(quad, 4, sf::PrimitiveType::TriangleStrip, states);
-    return 1;
+    sortIntoBands(cells);
+    return true;
 }
 
 } // namespace mv

@@ -8,15 +8,14 @@
 
 #include <SFML/Graphics.hpp>
 
-#include <memory>
 #include <vector>
 
 namespace mv {
 
-// Draws a crowded frame's cells as one textured quad: composed in memory, a band of rows at a
-// time, from glyphs the GPU drew once into a GlyphAtlas, each band uploaded while it is still in
-// the cache. On a software rasteriser each small quad costs far more than its pixels, so past a
-// few thousand glyphs this beats a quad a glyph.
+// Composes a frame's cells in memory, a band of rows at a time, from glyphs the GPU drew once
+// into a GlyphAtlas: the picture a software rasteriser would take far longer to draw as a quad a
+// glyph. A frame is prepared once, on the thread that owns the GL context; its bands may then be
+// composed in any order, on any threads, each band on a canvas of its thread's own.
 class CellComposer {
 public:
     CellComposer();
@@ -25,12 +24,21 @@ public:
     void setGlyphs(const GlyphTable* glyphs);
     // The picture's size in pixels, the logical screen the cells are laid out on.
     void setScreenSize(unsigned int width, unsigned int height);
+    unsigned int getWidth() const;
+    unsigned int getHeight() const;
 
-    // Composes the cells and draws them on the target. When the target holds only the black of
-    // its clear the picture replaces it; otherwise the picture goes over it as the cells would.
-    // Returns the draw calls issued, or -1 when the cells cannot be composed (no render
-    // texture, or more different glyphs than the atlas holds), having drawn nothing.
-    int draw(const std::vector<BatchedCell>& cells, bool targetClear, sf::RenderTarget& target);
+    // Finds every cell's glyph in the atlas, drawing the new ones, and lists each band's cells.
+    // False when the cells cannot be composed (no font, more different glyphs than the atlas
+    // holds, no render texture for it); nothing of the frame is kept then.
+    bool prepare(const std::vector<BatchedCell>& cells);
+    // The prepared frame's bands (all of the picture's), and the rows [top, bottom) its cells
+    // reach; top == bottom when they reach none.
+    int getBandCount() const;
+    int getTop() const;
+    int getBottom() const;
+    bool isBandEmpty(int band) const;
+    // Composes a band of the prepared frame, the same cells as prepared, over opaque black.
+    void composeBand(const std::vector<BatchedCell>& cells, int band, CellCanvas& canvas) const;
 
 private:
     struct Placement {
@@ -45,20 +53,22 @@ private:
     // Finds every glyph's place in the atlas; false when the atlas cannot hold them all.
     bool placeGlyphs(const std::vector<BatchedCell>& cells);
     bool place(const BatchedCell& cell, Placement& placement);
-    // Lists each band's cells, in call order; false when no cell reaches a row of the picture.
-    bool sortIntoBands(const std::vector<BatchedCell>& cells, int& top, int& bottom);
-    void composeBand(const std::vector<BatchedCell>& cells, int band, bool targetClear);
+    // Lists each band's cells, in call order.
+    void sortIntoBands(const std::vector<BatchedCell>& cells);
 
     const GlyphTable* m_glyphs;
-    CellCanvas m_canvas;
+    unsigned int m_width;
+    unsigned int m_height;
+    // Answers the rows a background covers, as every canvas does.
+    CellCanvas m_rows;
     GlyphAtlas m_atlas;
     std::vector<Placement> m_placements;
     // Band b's cells are m_bandCells[m_bandStarts[b]] up to m_bandCells[m_bandStarts[b + 1]].
     std::vector<int> m_bandStarts;
     std::vector<int> m_bandCells;
     std::vector<int> m_bandFill;
-    // Made on first use: a texture needs a display server, even before it holds anything.
-    std::unique_ptr<sf::Texture> m_picture;
+    int m_top;
+    int m_bottom;
 };
 
 } // namespace mv

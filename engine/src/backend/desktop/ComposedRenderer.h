@@ -1,24 +1,37 @@
 #ifndef MORVANE_BACKEND_DESKTOP_COMPOSEDRENDERER_H
 #define MORVANE_BACKEND_DESKTOP_COMPOSEDRENDERER_H
 
+#include "backend/desktop/CellCanvas.h"
 #include "backend/desktop/CellComposer.h"
 #include "backend/desktop/CellRenderer.h"
 #include "backend/desktop/QuadRenderer.h"
 
+#include <SFML/Graphics/Texture.hpp>
+
+#include <memory>
+
 namespace mv {
 
-// A frame composed in memory and shown as one textured quad: what a software rasteriser draws
-// cheapest, since there each small quad costs far more than its pixels. A frame that cannot be
-// composed (more different glyphs than the atlas holds, no render texture) is drawn as quads.
+// A frame composed in memory, uploaded a band at a time while the band is in the cache, and drawn
+// as one textured quad: what a software rasteriser draws cheapest where the picture cannot be
+// handed to the display server directly, and the composed way for a window that shows the
+// picture scaled. A frame that cannot be composed (more different glyphs than the atlas holds,
+// no texture) is drawn as quads.
 class ComposedRenderer : public CellRenderer {
 public:
-    ComposedRenderer(const GlyphTable& glyphs, unsigned int screenWidth, unsigned int screenHeight);
+    ComposedRenderer(sf::RenderWindow& window, const GlyphTable& glyphs, unsigned int screenWidth,
+                     unsigned int screenHeight);
 
-    void draw(const std::vector<BatchedCell>& cells, sf::RenderTarget& target) override;
+    void draw(const std::vector<BatchedCell>& cells) override;
     const char* getName() const override;
 
 private:
+    bool drawPicture(const std::vector<BatchedCell>& cells);
+
     CellComposer m_composer;
+    CellCanvas m_canvas;
+    // Made on first use: a texture needs a display server, even before it holds anything.
+    std::unique_ptr<sf::Texture> m_picture;
     QuadRenderer m_quads;
 };
 

@@ -9,6 +9,7 @@
 #include "backend/desktop/ScreenArea.h"
 #include "backend/desktop/ScreenColor.h"
 #include "backend/desktop/SfmlCompat.h"
+#include "backend/desktop/SharedImageRenderer.h"
 #include "backend/desktop/WindowEvents.h"
 #include "core/RegularFile.h"
 
@@ -56,6 +57,8 @@ DesktopBackend::DesktopBackend()
       m_drawing(CHEAPEST),
       m_quads(),
       m_composed(),
+      m_shared(),
+      m_sharedRefused(false),
       m_renderer(nullptr),
       m_software(false),
       m_cells() {}
@@ -130,21 +133,41 @@ void DesktopBackend::chooseRenderer() {
         return;
     const unsigned int width = static_cast<unsigned int>(m_settings.widthPixels);
     const unsigned int height = static_cast<unsigned int>(m_settings.heightPixels);
-    // On a software rasteriser each small quad costs far more than its pixels; on a GPU quads
-    // cost a fraction of composing. A picture shown scaled is drawn as quads too: they are
-    // rasterised at the window's own size, where a composed picture would be smoothed down to
-    // it, softening every glyph.
+    // On a software rasteriser each small quad costs far more than its pixels, and uploading a
+    // picture and drawing it costs more than composing it; on a GPU quads cost a fraction of
+    // composing. A picture shown scaled is drawn as quads too: they are rasterised at the
+    // window's own size, where a composed picture would be smoothed down to it, softening every
+    // glyph.
     const sf::IntRect box = m_letterbox.getPixelBox();
     const bool unscaled = sfml::rectSize(box) == sf::Vector2i(m_settings.widthPixels, m_settings.heightPixels);
-    if (m_drawing == COMPOSED || (m_drawing == CHEAPEST && m_software && unscaled)) {
+    Drawing way = m_drawing;
+    if (way == CHEAPEST)
+        way = m_software && unscaled ? SHARED_IMAGE : QUADS;
+    if (way == SHARED_IMAGE && unscaled)
+        m_renderer = sharedImageRenderer();
+    if (way == COMPOSED || (way == SHARED_IMAGE && !m_renderer)) {
         if (!m_composed)
-            m_composed.reset(new ComposedRenderer(m_glyphs, width, height));
+            m_composed.reset(new ComposedRenderer(*m_window, m_glyphs, width, height));
         m_renderer = m_composed.get();
-    } else {
+    }
+    if (way == QUADS) {
         if (!m_quads)
-            m_quads.reset(new QuadRenderer(m_glyphs.getPage(), width, height));
+            m_quads.reset(new QuadRenderer(*m_window, m_glyphs.getPage(), width, height));
         m_renderer = m_quads.get();
     }
+    m_renderer->place(box, m_window->getSize());
+}
+
+CellRenderer* DesktopBackend::sharedImageRenderer() {
+    if (!m_shared && !m_sharedRefused) {
+        const unsigned int width = static_cast<unsigned int>(m_settings.widthPixels);
+        const unsigned int height = static_cast<unsigned int>(m_settings.heightPixels);
+        std::unique_ptr<SharedImageRenderer> shared(new SharedImageRenderer(*m_window, m_glyphs, width, height));
+        m_sharedRefused = !shared->isOpen();
+        if (!m_sharedRefused)
+            m_shared = std::move(shared);
+    }
+    return m_shared.get();
 }
 
 void DesktopBackend::setDrawing(Drawing drawing) {
@@ -158,6 +181,8 @@ void DesktopBackend::close() {
     m_renderer = nullptr;
     m_quads.reset();
     m_composed.reset();
+    m_shared.reset();
+    m_sharedRefused = false;
     m_glyphs.setFont(nullptr, 0);
     m_window->close();
     m_window.reset();
@@ -189,17 +214,28 @@ void DesktopBackend::layOut(const CellFrame& frame) {
 void DesktopBackend::drawFrame(const CellFrame& frame) {
     if (!m_window)
         return;
-    m_window->clear(sf::Color::Black);
     layOut(frame);
     if (m_renderer)
-        m_renderer->draw(m_cells, *m_window);
+        m_renderer->draw(m_cells);
+    else
+        m_window->clear(sf::Color::Black);
+}
+
+sf::Image DesktopBackend::captureFrame() const { return m_renderer ? m_renderer->capture() : sf::Image(); }
+
+void DesktopBackend::waitUntilShown() {
+    if (m_renderer)
+        m_renderer->waitUntilShown();
 }
 
 void DesktopBackend::present(const CellFrame& frame) {
     if (!m_window)
         return;
     drawFrame(frame);
-    m_window->display();
+    if (m_renderer)
+        m_renderer->show();
+    else
+        m_window->display();
 }
 
 bool DesktopBackend::pollEvent(InputEvent& event) {
@@ -209,6 +245,8 @@ bool DesktopBackend::pollEvent(InputEvent& event) {
     while (sfml::pollEvent(*m_window, windowEvent))
         if (translate(windowEvent, event))
             return true;
+    if (m_renderer)
+        m_renderer->repaintExposed();
     return false;
 }
 

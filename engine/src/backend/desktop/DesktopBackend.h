@@ -18,11 +18,15 @@ namespace mv {
 
 // A window on the X desktop through SFML: fitted to the usable screen area (or covering the
 // screen), the logical picture letterboxed into it, the pointer mapped back through the same
-// box, and the frame drawn the way the window's OpenGL draws cheapest.
+// box, and the frame drawn the way that costs least on the window's OpenGL: glyph quads on a GPU;
+// on a software rasteriser a picture composed in memory, handed to the X server as shared memory
+// (through OpenGL as a texture where the server cannot share memory, or the picture is scaled).
 class DesktopBackend : public Backend {
 public:
     // How frames are drawn: chosen from the renderer when the window opens, unless forced.
-    enum Drawing { CHEAPEST, QUADS, COMPOSED };
+    // SHARED_IMAGE falls back to COMPOSED where the server cannot share memory with us, or the
+    // window shows the picture scaled.
+    enum Drawing { CHEAPEST, QUADS, COMPOSED, SHARED_IMAGE };
 
     DesktopBackend();
     ~DesktopBackend() override;
@@ -42,8 +46,11 @@ public:
     // The window event in the engine's terms; a resize refits the picture and gives false.
     bool translate(const sfml::WindowEvent& event, InputEvent& input);
 
-    // The frame in the back buffer, not yet shown, for tests and benchmarks that read it.
+    // The frame drawn, not yet shown, and what it looks like, for tests and benchmarks.
     void drawFrame(const CellFrame& frame);
+    sf::Image captureFrame() const;
+    // Waits until the frame presented last is on the screen.
+    void waitUntilShown();
     const CellRenderer* getRenderer() const;
     // Whether the window's OpenGL renders on the processor.
     bool rendersInSoftware() const;
@@ -58,6 +65,7 @@ public:
 
 private:
     void chooseRenderer();
+    CellRenderer* sharedImageRenderer();
     void layOut(const CellFrame& frame);
 
     BackendSettings m_settings;
@@ -72,6 +80,9 @@ private:
     // Each made when first taken, kept while the window is open: a test or a benchmark may switch.
     std::unique_ptr<CellRenderer> m_quads;
     std::unique_ptr<CellRenderer> m_composed;
+    std::unique_ptr<CellRenderer> m_shared;
+    // Whether the server refused shared pictures for this window: asked once a window.
+    bool m_sharedRefused;
     CellRenderer* m_renderer;
     bool m_software;
     std::vector<BatchedCell> m_cells;

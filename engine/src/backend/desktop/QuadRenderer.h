@@ -9,9 +9,10 @@ namespace mv {
 // A frame as one triangle list of glyph quads over the font's page: what a GPU draws cheapest.
 class QuadRenderer : public CellRenderer {
 public:
-    QuadRenderer(const sf::Texture* page, unsigned int screenWidth, unsigned int screenHeight);
+    QuadRenderer(sf::RenderWindow& window, const sf::Texture* page, unsigned int screenWidth,
+                 unsigned int screenHeight);
 
-    void draw(const std::vector<BatchedCell>& cells, sf::RenderTarget& target) override;
+    void draw(const std::vector<BatchedCell>& cells) override;
     const char* getName() const override;
 
 private:
