@@ -97,7 +97,6 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
   }));
   const rowText = (row) => page.evaluate((r) => window.morvane.rowText(r), row);
   const rows = () => page.evaluate(() => Array.from({ length: 48 }, (unused, row) => window.morvane.rowText(row)));
-  const rowCells = (row) => page.evaluate((r) => Array.from({ length: 160 }, (unused, column) => window.morvane.cellAt(column, r)), row);
   // The first row whose text holds the given text, or -1.
   const findRow = async (text) => (await rows()).findIndex((line) => line.includes(text));
   // Lets the page run a few of the engine's steps, so that what was sent has been drawn.
@@ -115,17 +114,43 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     y: ((y - picture.top) / picture.height) * PICTURE.rows,
   });
 
+  // Watches a row through every frame the page shows until the watch ends, so that a cell that
+  // changed and changed back meanwhile is known; returns the row as it was at the start.
+  const watchRow = (row) => page.evaluate((r) => {
+    const read = () => Array.from({ length: 160 }, (unused, column) => window.morvane.cellAt(column, r));
+    const watch = { first: read(), changed: new Array(160).fill(false), watching: true };
+    watch.look = () => read().forEach((cell, column) => {
+      if (cell.character !== watch.first[column].character || cell.color !== watch.first[column].color)
+        watch.changed[column] = true;
+    });
+    const everyFrame = () => {
+      if (!watch.watching)
+        return;
+      watch.look();
+      requestAnimationFrame(everyFrame);
+    };
+    requestAnimationFrame(everyFrame);
+    window.morvaneRowWatch = watch;
+    return watch.first;
+  }, row);
+  // The columns of the watched row that changed at any frame since the watch began.
+  const endRowWatch = () => page.evaluate(() => {
+    const watch = window.morvaneRowWatch;
+    watch.watching = false;
+    watch.look();
+    return watch.changed;
+  });
+
   // Every cell of the row as the screenshot shows it: a character's ink in its colour, and no
   // ink in the middle of a blank between blanks. The game goes on meanwhile (bubbles rise, fish
-  // swim), so only the cells that read the same before and after the screenshot are compared.
+  // swim, and on a busy machine many frames pass during a screenshot), so only the cells that
+  // read the same in every frame shown while the screenshot was taken are compared.
   const checkRowPixels = async (row) => {
     const { picture } = await state();
-    const before = await rowCells(row);
+    const cells = await watchRow(row);
     const image = await screenshot();
-    const afterwards = await rowCells(row);
-    const same = (column) => column >= 0 && column < 160 && before[column].character === afterwards[column].character &&
-      before[column].color === afterwards[column].color;
-    const cells = before;
+    const changed = await endRowWatch();
+    const same = (column) => column >= 0 && column < 160 && !changed[column];
     let drawn = 0;
     cells.forEach((cell, column) => {
       if (!same(column - 1) || !same(column) || !same(column + 1))
