@@ -216,7 +216,7 @@ serve-web: web
 # The page in headless Chromium, driven by puppeteer-core (installed from the lock file).
 web-test: web deps-web-test
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
-	MORVANE_WEB_DIR=$(CURDIR)/$(WEB_DIR) node --test --test-reporter=spec tests/web/web.test.mjs
+	MORVANE_WEB_DIR=$(CURDIR)/$(WEB_DIR) node --test --test-reporter=tap tests/web/web.test.mjs
 
 deps-web:
 	$(call install_missing,$(WEB_PACKAGES))
