@@ -1,5 +1,7 @@
 #include "program/DataDirectory.h"
 
+#include <morvane/core/Platform.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,12 +18,6 @@ std::string asPrefix(const fs::path& directory) {
     if (text.back() != '/')
         text += '/';
     return text;
-}
-
-std::string programDirectory() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : program.parent_path().string();
 }
 
 } // namespace
@@ -63,5 +59,5 @@ std::string findGameDataDirectory(const std::string& option) {
 #else
     const std::string source;
 #endif
-    return findDataDirectory(override, programDirectory(), installed, source);
+    return findDataDirectory(override, mv::Platform::programFolder(), installed, source);
 }

@@ -3,6 +3,7 @@
 #include <morvane/app/GameManager.h>
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/core/Platform.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
 
@@ -17,31 +18,36 @@
 #include <fstream>
 #include <system_error>
 
-#include <unistd.h>
-
 namespace mv {
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The folders a desktop program keeps its files in, pointed into the test's own folder.
-const char* const USER_FOLDERS[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"};
+// The folders a desktop program keeps its files in, pointed into the test's own folder: the XDG
+// ones, and Windows' APPDATA.
+const char* const USER_FOLDERS[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "APPDATA"};
 
 std::string makeFolder() {
     std::error_code error;
     std::string pattern = (fs::temp_directory_path(error) / "morvane-game-XXXXXX").string();
     if (error)
         pattern = "/tmp/morvane-game-XXXXXX";
-    return mkdtemp(&pattern[0]) ? pattern : std::string();
+    return Platform::createUniqueFolder(pattern) == 0 ? pattern : std::string();
 }
 
 void linkAssets(const std::string& assets, const std::string& folder) {
     std::error_code error;
     if (assets.empty() || !fs::is_directory(assets, error))
         return;
-    for (const fs::directory_entry& entry : fs::directory_iterator(assets, error))
-        fs::create_symlink(fs::absolute(entry.path(), error), fs::path(folder) / entry.path().filename(), error);
+    // Copied where links cannot be made (Windows without the right to make them).
+    for (const fs::directory_entry& entry : fs::directory_iterator(assets, error)) {
+        const fs::path source = fs::absolute(entry.path(), error);
+        const fs::path target = fs::path(folder) / entry.path().filename();
+        fs::create_symlink(source, target, error);
+        if (error)
+            fs::copy(source, target, fs::copy_options::recursive, error);
+    }
 }
 
 void queue(const InputEvent& event) {
@@ -84,13 +90,13 @@ HeadlessGame::HeadlessGame(const std::string& assets) : m_startedIn(), m_folder(
     std::error_code error;
     m_startedIn = fs::current_path(error).string();
     endEarlierGame();
-    if (!m_folder.empty() && chdir(m_folder.c_str()) == 0) {
+    if (!m_folder.empty() && Platform::changeFolder(m_folder.c_str()) == 0) {
         linkAssets(assets, m_folder);
         for (const char* name : USER_FOLDERS)
-            setenv(name, (fs::path(m_folder) / "user" / name).c_str(), 1);
+            Platform::setEnvironment(name, (fs::path(m_folder) / "user" / name).string().c_str(), true);
     }
     // Tests are heard by no one.
-    setenv("ALSOFT_DRIVERS", "null", 0);
+    Platform::setEnvironment("ALSOFT_DRIVERS", "null", false);
     GameManager& game = GameManager::getInstance();
     game.startUp(HEADLESS_BACKEND);
     game.setStepCount(0);
@@ -100,7 +106,7 @@ HeadlessGame::HeadlessGame(const std::string& assets) : m_startedIn(), m_folder(
 HeadlessGame::~HeadlessGame() {
     endEarlierGame();
     std::error_code error;
-    if (!m_startedIn.empty() && chdir(m_startedIn.c_str()) != 0)
+    if (!m_startedIn.empty() && Platform::changeFolder(m_startedIn.c_str()) != 0)
         fs::current_path(fs::temp_directory_path(error), error);
     const char* keep = std::getenv("MORVANE_KEEP_TEST_FOLDER");
     if (!m_folder.empty() && !(keep && *keep))

@@ -1,0 +1,115 @@
+#include <morvane/core/Platform.h>
+
+#include "core/Win32/WideText.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include <direct.h>
+#include <io.h>
+#include <windows.h>
+
+namespace mv {
+
+namespace {
+
+bool isSeparator(char c) { return c == '/' || c == '\\'; }
+
+} // namespace
+
+// A drive's root (C:\ or C:/) or a network share (\\server\share).
+bool Platform::isAbsolutePath(const char* path) {
+    if (!path)
+        return false;
+    if (isSeparator(path[0]) && isSeparator(path[1]))
+        return true;
+    return ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) && path[1] == ':' &&
+           isSeparator(path[2]);
+}
+
+std::string Platform::programFolder() {
+    std::wstring path(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+    if (length == 0 || length >= path.size())
+        return std::string();
+    path.resize(length);
+    const std::size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::string() : narrowed(path.substr(0, slash).c_str());
+}
+
+std::string Platform::userDataFolder() {
+    const wchar_t* appData = _wgetenv(L"APPDATA");
+    const std::string folder = narrowed(appData);
+    return isAbsolutePath(folder.c_str()) ? folder : std::string();
+}
+
+std::string Platform::currentFolder() {
+    wchar_t* folder = _wgetcwd(nullptr, 0);
+    const std::string text = narrowed(folder);
+    std::free(folder);
+    return text;
+}
+
+int Platform::changeFolder(const char* path) { return _wchdir(widened(path).c_str()); }
+
+int Platform::createUniqueFolder(std::string& pattern) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = pattern;
+        if (_mktemp_s(&name[0], name.size() + 1) != 0)
+            return -1;
+        if (_wmkdir(widened(name.c_str()).c_str()) == 0) {
+            pattern = name;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+int Platform::createFolders(const std::string& folder) {
+    // Past the drive or the share, which are there or not, each part is made if missing.
+    std::size_t start = 1;
+    if (folder.size() > 2 && folder[1] == ':')
+        start = 3;
+    for (std::size_t end = folder.find_first_of("/\\", start);; end = folder.find_first_of("/\\", end + 1)) {
+        const std::string part = folder.substr(0, end);
+        if (!part.empty() && _wmkdir(widened(part.c_str()).c_str()) != 0 && errno != EEXIST && errno != EACCES)
+            return -1;
+        if (end == std::string::npos)
+            break;
+    }
+    if (isFolder(folder.c_str()))
+        return 0;
+    errno = ENOTDIR;
+    return -1;
+}
+
+// NTFS keeps a finished MoveFileEx with MOVEFILE_WRITE_THROUGH on its own.
+void Platform::syncFolder(const char*) {}
+
+// A lock file inside the folder, held open without sharing and deleted when the last holder
+// closes it.
+int Platform::lockFolder(const char* folder) {
+    const std::wstring path = widened((std::string(folder) + "\\.lock").c_str());
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        errno = error == ERROR_SHARING_VIOLATION ? EWOULDBLOCK : (error == ERROR_PATH_NOT_FOUND ? ENOENT : EACCES);
+        return -1;
+    }
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), 0);
+    if (descriptor < 0)
+        CloseHandle(handle);
+    return descriptor;
+}
+
+void Platform::unlockFolder(int handle) {
+    if (handle >= 0)
+        _close(handle);
+}
+
+} // namespace mv
