@@ -59,10 +59,10 @@ BestScore::BestScore(std::string path)
     : m_path(std::move(path)), m_value(0), m_loaded(false), m_writeFailureReported(false) {}
 
 std::string BestScore::filePath() {
-    const std::string data = mv::Platform::userDataFolder();
-    if (data.empty())
+    char data[4096];
+    if (mv::Platform::userDataFolder(data, sizeof data) != 0)
         return std::string();
-    return data + "/" + GAME_FOLDER + "/" + FILE_NAME;
+    return std::string(data) + "/" + GAME_FOLDER + "/" + FILE_NAME;
 }
 
 int BestScore::parse(const std::string& text) {
@@ -123,7 +123,7 @@ int BestScore::record(int points) {
         return -1;
     }
     const std::string folder = m_path.substr(0, m_path.rfind('/'));
-    if (mv::Platform::createFolders(folder) != 0) {
+    if (mv::Platform::createFolders(folder.c_str()) != 0) {
         m_value = points;
         reportWriteFailure(std::strerror(errno));
         return -1;
@@ -150,7 +150,7 @@ int BestScore::save(const std::string& folder, int value) {
     // The new file is written and synced beside the old one, then renamed over it: a crash at
     // any moment leaves either the old score or the new one, never a part of a file.
     std::string temporary = m_path + ".XXXXXX";
-    const int fd = mv::Platform::createUniqueFile(temporary);
+    const int fd = mv::Platform::createUniqueFile(&temporary[0]);
     if (fd < 0) {
         reportWriteFailure(std::strerror(errno));
         return -1;

@@ -20,6 +20,11 @@ std::string asPrefix(const fs::path& directory) {
     return text;
 }
 
+std::string programDirectory() {
+    char folder[4096];
+    return mv::Platform::programFolder(folder, sizeof folder) == 0 ? std::string(folder) : std::string();
+}
+
 } // namespace
 
 bool holdsGameFiles(const std::string& directory) {
@@ -59,5 +64,5 @@ std::string findGameDataDirectory(const std::string& option) {
 #else
     const std::string source;
 #endif
-    return findDataDirectory(override, mv::Platform::programFolder(), installed, source);
+    return findDataDirectory(override, programDirectory(), installed, source);
 }

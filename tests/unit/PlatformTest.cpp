@@ -16,6 +16,11 @@ using mv::Platform;
 
 namespace {
 
+std::string dataFolder() {
+    char folder[4096];
+    return Platform::userDataFolder(folder, sizeof folder) == 0 ? std::string(folder) : std::string("(none)");
+}
+
 std::string fileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -40,7 +45,7 @@ public:
         if (m_was)
             Platform::setEnvironment(m_name, m_old.c_str(), true);
         else
-            Platform::setEnvironment(m_name, "", true);
+            Platform::unsetEnvironment(m_name);
     }
 
 private:
@@ -53,7 +58,7 @@ private:
 
 TEST(PlatformTest, FilesAreReadAndWrittenByteForByte) {
     std::string path = "written-XXXXXX";
-    const int out = Platform::createUniqueFile(path);
+    const int out = Platform::createUniqueFile(&path[0]);
     ASSERT_GE(out, 0);
     EXPECT_NE(path, "written-XXXXXX");
     EXPECT_EQ(Platform::writeFile(out, AWKWARD_BYTES.data(), AWKWARD_BYTES.size()), 0);
@@ -131,16 +136,17 @@ TEST(PlatformTest, AFolderIsLockedByOneHolderAtATime) {
 
 TEST(PlatformTest, FoldersAreMadeAllTheWayDownAndUniqueOnesAreNew) {
     const std::string deep = (fs::current_path() / "a" / "b" / "c").string();
-    ASSERT_EQ(Platform::createFolders(deep), 0);
+    ASSERT_EQ(Platform::createFolders(deep.c_str()), 0);
     EXPECT_TRUE(fs::is_directory(deep));
-    EXPECT_EQ(Platform::createFolders(deep), 0);
+    EXPECT_EQ(Platform::createFolders(deep.c_str()), 0);
     writeText("plain", "x");
-    EXPECT_NE(Platform::createFolders((fs::current_path() / "plain").string()), 0);
+    EXPECT_NE(Platform::createFolders((fs::current_path() / "plain" / "below").string().c_str()), 0);
+    EXPECT_NE(Platform::createFolders((fs::current_path() / "plain").string().c_str()), 0);
 
     std::string one = "unique-XXXXXX";
     std::string two = one;
-    ASSERT_EQ(Platform::createUniqueFolder(one), 0);
-    ASSERT_EQ(Platform::createUniqueFolder(two), 0);
+    ASSERT_EQ(Platform::createUniqueFolder(&one[0]), 0);
+    ASSERT_EQ(Platform::createUniqueFolder(&two[0]), 0);
     EXPECT_NE(one, two);
     EXPECT_TRUE(fs::is_directory(one));
     EXPECT_TRUE(fs::is_directory(two));
@@ -176,19 +182,19 @@ TEST(PlatformTest, TheUsersDataFolderComesFromTheEnvironmentAndOnlyAsAnAbsoluteP
 #ifdef _WIN32
     EnvironmentVariable appData("APPDATA");
     Platform::setEnvironment("APPDATA", here.c_str(), true);
-    EXPECT_EQ(Platform::userDataFolder(), here);
+    EXPECT_EQ(dataFolder(), here);
     Platform::setEnvironment("APPDATA", "Roaming", true);
-    EXPECT_EQ(Platform::userDataFolder(), "");
+    EXPECT_EQ(dataFolder(), "(none)");
 #else
     EnvironmentVariable dataHome("XDG_DATA_HOME");
     EnvironmentVariable home("HOME");
     Platform::setEnvironment("XDG_DATA_HOME", "/data", true);
     Platform::setEnvironment("HOME", "/home/player", true);
-    EXPECT_EQ(Platform::userDataFolder(), "/data");
+    EXPECT_EQ(dataFolder(), "/data");
     Platform::setEnvironment("XDG_DATA_HOME", "relative", true);
-    EXPECT_EQ(Platform::userDataFolder(), "/home/player/.local/share");
+    EXPECT_EQ(dataFolder(), "/home/player/.local/share");
     Platform::setEnvironment("HOME", "also-relative", true);
-    EXPECT_EQ(Platform::userDataFolder(), "");
+    EXPECT_EQ(dataFolder(), "(none)");
 #endif
 }
 
@@ -202,8 +208,11 @@ TEST(PlatformTest, AVariableThatIsSetIsReplacedOnlyWhenAskedTo) {
 }
 
 TEST(PlatformTest, TheProgramsFolderHoldsTheRunningProgram) {
-    const std::string folder = Platform::programFolder();
-    ASSERT_FALSE(folder.empty());
+    char programFolder[4096];
+    ASSERT_EQ(Platform::programFolder(programFolder, sizeof programFolder), 0);
+    const std::string folder = programFolder;
+    char tooSmall[2];
+    EXPECT_NE(Platform::programFolder(tooSmall, sizeof tooSmall), 0);
     EXPECT_TRUE(Platform::isAbsolutePath(folder.c_str()));
     bool found = false;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))

@@ -3,14 +3,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 namespace mv {
 
 // What the engine, its testing kit and games need of the operating system, behind one set of
 // calls: files, signals, the environment, threads and folders. Each system has its own folder of
 // sources (Unix, Win32) and only those call the system directly. Files are descriptors read and
-// written in binary; a failure is -1 (or an empty string) with errno set, for the caller to log.
+// written in binary; paths are UTF-8. A failure is -1 with errno set, for the caller to log; a
+// path asked for is written into the caller's buffer of `size` bytes, -1 when it does not fit.
 class Platform {
 public:
     // Files. Opened for reading without blocking on a pipe or device and without becoming the
@@ -29,7 +29,7 @@ public:
     static int closeFile(int descriptor);
     // Creates a new file only this user may read, named by `path` with its last six characters
     // (XXXXXX) replaced; the descriptor is open for writing.
-    static int createUniqueFile(std::string& path);
+    static int createUniqueFile(char* path);
     // The file's data and size on the disk: 0 or -1.
     static int syncFile(int descriptor);
     // Puts `from` in place of `to` in one step, replacing a file that is there.
@@ -56,6 +56,7 @@ public:
 
     // The environment. Sets the variable; with `replace` false, one that is set is left alone.
     static int setEnvironment(const char* name, const char* value, bool replace);
+    static int unsetEnvironment(const char* name);
 
     // Threads: how many cores this process may run on, at least 1.
     static int usableCores();
@@ -64,19 +65,18 @@ public:
 
     // Folders.
     static bool isAbsolutePath(const char* path);
-    // The folder the running program's file is in; empty when it cannot be told.
-    static std::string programFolder();
+    // The folder the running program's file is in.
+    static int programFolder(char* folder, std::size_t size);
     // Where a program keeps its user's data: XDG_DATA_HOME or ~/.local/share on Unix, %APPDATA%
-    // on Windows; empty when the environment names none.
-    static std::string userDataFolder();
-    // The working folder; empty when it cannot be told.
-    static std::string currentFolder();
+    // on Windows; -1 when the environment names none as an absolute path.
+    static int userDataFolder(char* folder, std::size_t size);
+    static int currentFolder(char* folder, std::size_t size);
     static int changeFolder(const char* path);
     // Makes a new folder only this user may enter, named by `pattern` with its last six
-    // characters (XXXXXX) replaced: 0, or -1 with the pattern left as it was.
-    static int createUniqueFolder(std::string& pattern);
+    // characters (XXXXXX) replaced: 0, or -1.
+    static int createUniqueFolder(char* pattern);
     // Makes the folder and each missing one above it, private to the user.
-    static int createFolders(const std::string& folder);
+    static int createFolders(const char* folder);
     // Makes a finished rename inside the folder last across a crash; where the system keeps
     // renames without it, does nothing.
     static void syncFolder(const char* folder);

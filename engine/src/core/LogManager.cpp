@@ -46,9 +46,10 @@ std::string fileToOpen(const LogState& state) {
 std::string absolutePath(const std::string& path) {
     if (path.empty() || Platform::isAbsolutePath(path.c_str()))
         return path;
-    const std::string folder = Platform::currentFolder();
-    if (folder.empty())
+    char here[4096];
+    if (Platform::currentFolder(here, sizeof here) != 0)
         return path;
+    const std::string folder = here;
     return folder + (folder.size() > 1 ? "/" : "") + path;
 }
 

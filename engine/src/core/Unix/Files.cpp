@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -62,7 +63,7 @@ int Platform::writeFile(int descriptor, const void* data, std::size_t size) {
 
 int Platform::closeFile(int descriptor) { return close(descriptor); }
 
-int Platform::createUniqueFile(std::string& path) { return mkostemp(&path[0], O_CLOEXEC); }
+int Platform::createUniqueFile(char* path) { return mkostemp(path, O_CLOEXEC); }
 
 int Platform::syncFile(int descriptor) { return fsync(descriptor); }
 

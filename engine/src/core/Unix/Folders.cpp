@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
@@ -15,42 +16,45 @@ namespace mv {
 
 bool Platform::isAbsolutePath(const char* path) { return path && path[0] == '/'; }
 
-std::string Platform::programFolder() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : program.parent_path().string();
-}
+namespace {
 
-std::string Platform::userDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (isAbsolutePath(dataHome))
-        return dataHome;
-    if (isAbsolutePath(home))
-        return std::string(home) + "/.local/share";
-    return std::string();
-}
-
-std::string Platform::currentFolder() {
-    std::string folder(4096, '\0');
-    if (!getcwd(&folder[0], folder.size()))
-        return std::string();
-    folder.resize(std::strlen(folder.c_str()));
-    return folder;
-}
-
-int Platform::changeFolder(const char* path) { return chdir(path); }
-
-int Platform::createUniqueFolder(std::string& pattern) {
-    std::string made = pattern;
-    if (!mkdtemp(&made[0]))
+int copyOut(const std::string& text, char* into, std::size_t size) {
+    if (text.empty() || text.size() >= size) {
+        errno = text.empty() ? ENOENT : ERANGE;
         return -1;
-    pattern = made;
+    }
+    std::memcpy(into, text.c_str(), text.size() + 1);
     return 0;
 }
 
+} // namespace
+
+int Platform::programFolder(char* folder, std::size_t size) {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return copyOut(error ? std::string() : program.parent_path().string(), folder, size);
+}
+
+int Platform::userDataFolder(char* folder, std::size_t size) {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (isAbsolutePath(dataHome))
+        return copyOut(dataHome, folder, size);
+    if (isAbsolutePath(home))
+        return copyOut(std::string(home) + "/.local/share", folder, size);
+    errno = ENOENT;
+    return -1;
+}
+
+int Platform::currentFolder(char* folder, std::size_t size) { return getcwd(folder, size) ? 0 : -1; }
+
+int Platform::changeFolder(const char* path) { return chdir(path); }
+
+int Platform::createUniqueFolder(char* pattern) { return mkdtemp(pattern) ? 0 : -1; }
+
 // Each missing folder of the path is private to the user, as the XDG rules ask.
-int Platform::createFolders(const std::string& folder) {
+int Platform::createFolders(const char* path) {
+    const std::string folder = path;
     for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
         const std::string part = folder.substr(0, end);
         if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include <sched.h>
 #include <time.h>
@@ -18,10 +19,6 @@ void Platform::sleepMilliseconds(int milliseconds) {
     struct timespec wait = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
     while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
     }
-}
-
-int Platform::setEnvironment(const char* name, const char* value, bool replace) {
-    return setenv(name, value, replace ? 1 : 0);
 }
 
 } // namespace mv

@@ -80,7 +80,7 @@ int Platform::writeFile(int descriptor, const void* data, std::size_t size) {
 
 int Platform::closeFile(int descriptor) { return _close(descriptor); }
 
-int Platform::createUniqueFile(std::string& path) {
+int Platform::createUniqueFile(char* path) {
     const std::string pattern = path;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = pattern;
@@ -89,7 +89,7 @@ int Platform::createUniqueFile(std::string& path) {
         int descriptor = -1;
         if (_wsopen_s(&descriptor, widened(name.c_str()).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                       _SH_DENYNO, _S_IREAD | _S_IWRITE) == 0) {
-            path = name;
+            name.copy(path, name.size());
             return descriptor;
         }
         if (errno != EEXIST)

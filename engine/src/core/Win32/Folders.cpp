@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <direct.h>
@@ -15,6 +16,15 @@ namespace mv {
 namespace {
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
+
+int copyOut(const std::string& text, char* into, std::size_t size) {
+    if (text.empty() || text.size() >= size) {
+        errno = text.empty() ? ENOENT : ERANGE;
+        return -1;
+    }
+    std::memcpy(into, text.c_str(), text.size() + 1);
+    return 0;
+}
 
 } // namespace
 
@@ -28,38 +38,37 @@ bool Platform::isAbsolutePath(const char* path) {
            isSeparator(path[2]);
 }
 
-std::string Platform::programFolder() {
+int Platform::programFolder(char* folder, std::size_t size) {
     std::wstring path(32768, L'\0');
     const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
     if (length == 0 || length >= path.size())
-        return std::string();
+        return copyOut(std::string(), folder, size);
     path.resize(length);
     const std::size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::string() : narrowed(path.substr(0, slash).c_str());
+    return copyOut(slash == std::wstring::npos ? std::string() : narrowed(path.substr(0, slash).c_str()), folder, size);
 }
 
-std::string Platform::userDataFolder() {
-    const wchar_t* appData = _wgetenv(L"APPDATA");
-    const std::string folder = narrowed(appData);
-    return isAbsolutePath(folder.c_str()) ? folder : std::string();
+int Platform::userDataFolder(char* folder, std::size_t size) {
+    const std::string appData = narrowed(_wgetenv(L"APPDATA"));
+    return copyOut(isAbsolutePath(appData.c_str()) ? appData : std::string(), folder, size);
 }
 
-std::string Platform::currentFolder() {
-    wchar_t* folder = _wgetcwd(nullptr, 0);
-    const std::string text = narrowed(folder);
-    std::free(folder);
-    return text;
+int Platform::currentFolder(char* folder, std::size_t size) {
+    wchar_t* wide = _wgetcwd(nullptr, 0);
+    const std::string text = narrowed(wide);
+    std::free(wide);
+    return copyOut(text, folder, size);
 }
 
 int Platform::changeFolder(const char* path) { return _wchdir(widened(path).c_str()); }
 
-int Platform::createUniqueFolder(std::string& pattern) {
+int Platform::createUniqueFolder(char* pattern) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = pattern;
         if (_mktemp_s(&name[0], name.size() + 1) != 0)
             return -1;
         if (_wmkdir(widened(name.c_str()).c_str()) == 0) {
-            pattern = name;
+            name.copy(pattern, name.size());
             return 0;
         }
         if (errno != EEXIST)
@@ -69,7 +78,8 @@ int Platform::createUniqueFolder(std::string& pattern) {
     return -1;
 }
 
-int Platform::createFolders(const std::string& folder) {
+int Platform::createFolders(const char* path) {
+    const std::string folder = path;
     // Past the drive or the share, which are there or not, each part is made if missing.
     std::size_t start = 1;
     if (folder.size() > 2 && folder[1] == ':')

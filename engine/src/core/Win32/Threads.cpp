@@ -19,10 +19,4 @@ int Platform::usableCores() {
 
 void Platform::sleepMilliseconds(int milliseconds) { Sleep(static_cast<DWORD>(milliseconds < 0 ? 0 : milliseconds)); }
 
-int Platform::setEnvironment(const char* name, const char* value, bool replace) {
-    if (!replace && std::getenv(name))
-        return 0;
-    return _putenv_s(name, value) == 0 ? 0 : -1;
-}
-
 } // namespace mv
