@@ -10,3 +10,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+# Programs that need no DLL beyond those Windows ships: the C++ runtime, winpthreads and SFML
+# linked in.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(SFML_STATIC_LIBRARIES ON)
