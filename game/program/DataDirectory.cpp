@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string asPrefix(const fs::path& directory) {
-    std::string text = directory.lexically_normal().string();
+    std::string text = directory.lexically_normal().generic_string();
     if (text.empty() || text == ".")
         return std::string();
     if (text.back() != '/')

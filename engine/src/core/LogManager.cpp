@@ -86,7 +86,8 @@ int LogManager::startUp() {
     const std::string path = fileToOpen(state);
     state.shownFile = path;
     state.openedPath = absolutePath(path);
-    state.file = std::fopen(path.c_str(), "w");
+    // Binary, so that a line ends in the same one byte on every system.
+    state.file = std::fopen(path.c_str(), "wb");
     if (!state.file) {
         tellNotWritten(state, "startUp()", "open", state.openedPath, errno, "nothing is logged.");
         return -1;

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include "core/Win32/UniqueName.h"
 #include "core/Win32/WideText.h"
 
 namespace mv {
@@ -45,24 +46,17 @@ long long Platform::readFile(int descriptor, void* data, std::size_t size) {
     return _read(descriptor, data, count);
 }
 
-// Through the handle with an offset of its own, so that the descriptor's position stays.
+// ReadFile at an offset moves a synchronous handle's position too, so the position is put back.
 long long Platform::readFileAt(int descriptor, void* data, std::size_t size, std::uint64_t offset) {
-    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
-    if (handle == INVALID_HANDLE_VALUE) {
-        errno = EBADF;
+    const long long position = _lseeki64(descriptor, 0, SEEK_CUR);
+    if (position < 0 || _lseeki64(descriptor, static_cast<long long>(offset), SEEK_SET) < 0)
         return -1;
-    }
-    OVERLAPPED at {};
-    at.Offset = static_cast<DWORD>(offset & 0xffffffffu);
-    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    const DWORD count = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
-    DWORD got = 0;
-    if (ReadFile(handle, data, count, &got, &at))
-        return got;
-    if (GetLastError() == ERROR_HANDLE_EOF)
-        return 0;
-    errno = EIO;
-    return -1;
+    const long long got = readFile(descriptor, data, size);
+    const int error = errno;
+    if (_lseeki64(descriptor, position, SEEK_SET) < 0)
+        return -1;
+    errno = error;
+    return got;
 }
 
 int Platform::writeFile(int descriptor, const void* data, std::size_t size) {
@@ -84,7 +78,7 @@ int Platform::createUniqueFile(char* path) {
     const std::string pattern = path;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = pattern;
-        if (_mktemp_s(&name[0], name.size() + 1) != 0)
+        if (fillUniqueName(name) != 0)
             return -1;
         int descriptor = -1;
         if (_wsopen_s(&descriptor, widened(name.c_str()).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,

@@ -1,5 +1,6 @@
 #include <morvane/core/Platform.h>
 
+#include "core/Win32/UniqueName.h"
 #include "core/Win32/WideText.h"
 
 #include <cerrno>
@@ -65,7 +66,7 @@ int Platform::changeFolder(const char* path) { return _wchdir(widened(path).c_st
 int Platform::createUniqueFolder(char* pattern) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = pattern;
-        if (_mktemp_s(&name[0], name.size() + 1) != 0)
+        if (fillUniqueName(name) != 0)
             return -1;
         if (_wmkdir(widened(name.c_str()).c_str()) == 0) {
             name.copy(pattern, name.size());
