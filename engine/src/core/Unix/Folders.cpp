@@ -1,5 +1,7 @@
 #include <morvane/core/Platform.h>
 
+#include "core/PathOut.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,32 +18,19 @@ namespace mv {
 
 bool Platform::isAbsolutePath(const char* path) { return path && path[0] == '/'; }
 
-namespace {
-
-int copyOut(const std::string& text, char* into, std::size_t size) {
-    if (text.empty() || text.size() >= size) {
-        errno = text.empty() ? ENOENT : ERANGE;
-        return -1;
-    }
-    std::memcpy(into, text.c_str(), text.size() + 1);
-    return 0;
-}
-
-} // namespace
-
 int Platform::programFolder(char* folder, std::size_t size) {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return copyOut(error ? std::string() : program.parent_path().string(), folder, size);
+    return writePathOut(error ? std::string() : program.parent_path().string(), folder, size);
 }
 
 int Platform::userDataFolder(char* folder, std::size_t size) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     if (isAbsolutePath(dataHome))
-        return copyOut(dataHome, folder, size);
+        return writePathOut(dataHome, folder, size);
     if (isAbsolutePath(home))
-        return copyOut(std::string(home) + "/.local/share", folder, size);
+        return writePathOut(std::string(home) + "/.local/share", folder, size);
     errno = ENOENT;
     return -1;
 }

@@ -1,5 +1,7 @@
 #include <morvane/core/Platform.h>
 
+#include "core/PathOut.h"
+
 #include "core/Win32/UniqueName.h"
 #include "core/Win32/WideText.h"
 
@@ -18,15 +20,6 @@ namespace {
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
 
-int copyOut(const std::string& text, char* into, std::size_t size) {
-    if (text.empty() || text.size() >= size) {
-        errno = text.empty() ? ENOENT : ERANGE;
-        return -1;
-    }
-    std::memcpy(into, text.c_str(), text.size() + 1);
-    return 0;
-}
-
 } // namespace
 
 // A drive's root (C:\ or C:/) or a network share (\\server\share).
@@ -43,22 +36,22 @@ int Platform::programFolder(char* folder, std::size_t size) {
     std::wstring path(32768, L'\0');
     const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
     if (length == 0 || length >= path.size())
-        return copyOut(std::string(), folder, size);
+        return writePathOut(std::string(), folder, size);
     path.resize(length);
     const std::size_t slash = path.find_last_of(L"\\/");
-    return copyOut(slash == std::wstring::npos ? std::string() : narrowed(path.substr(0, slash).c_str()), folder, size);
+    return writePathOut(slash == std::wstring::npos ? std::string() : narrowed(path.substr(0, slash).c_str()), folder, size);
 }
 
 int Platform::userDataFolder(char* folder, std::size_t size) {
     const std::string appData = narrowed(_wgetenv(L"APPDATA"));
-    return copyOut(isAbsolutePath(appData.c_str()) ? appData : std::string(), folder, size);
+    return writePathOut(isAbsolutePath(appData.c_str()) ? appData : std::string(), folder, size);
 }
 
 int Platform::currentFolder(char* folder, std::size_t size) {
     wchar_t* wide = _wgetcwd(nullptr, 0);
     const std::string text = narrowed(wide);
     std::free(wide);
-    return copyOut(text, folder, size);
+    return writePathOut(text, folder, size);
 }
 
 int Platform::changeFolder(const char* path) { return _wchdir(widened(path).c_str()); }
