@@ -10,6 +10,10 @@ namespace mv {
 
 class Event;
 class Object;
+class Stagehand;
+
+// How many stagehands the world takes at once.
+constexpr int STAGEHAND_CAPACITY = 16;
 
 // Owns every object: delivers events to them, moves them with collision handling, destroys the
 // ones marked for deletion and draws the rest by layer.
@@ -46,7 +50,7 @@ public:
     // Destroys the marked objects, then moves every object by its velocity.
     void updateWorld();
     // Draws layers 1 to 4, skipping objects outside the view except HUD objects; within a layer
-    // in list order, the HUD objects after the others.
+    // in list order, the HUD objects after the others. The stagehands draw last.
     void drawWorld();
 
     // The objects that `object` would touch at `where`; changes nothing.
@@ -54,8 +58,16 @@ public:
     // Moves with collision events and the out event; -1 when two BLOCKING objects refuse it.
     int moveTo(Object* object, Vec2 where);
 
-    // Delivers the event to a copy of the object list; returns how many handlers returned nonzero.
+    // Delivers the event to a copy of the object list, then to the stagehands; returns how many of
+    // the objects' handlers returned nonzero.
     int broadcastEvent(const Event* event);
+
+    // Adds a stagehand, which the game keeps owning: 0, or -1 with one log line when it is null,
+    // added already, or STAGEHAND_CAPACITY are. startUp and shutDown let go of every stagehand.
+    int addStagehand(Stagehand* hand);
+    // Takes it out; one not added is ignored. Its destructor calls this.
+    void removeStagehand(Stagehand* hand);
+    bool hasStagehand(const Stagehand* hand) const;
 
     Rect getWorldBounds() const;
     void setWorldBounds(Rect bounds);

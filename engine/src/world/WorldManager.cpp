@@ -6,6 +6,7 @@
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/EventOut.h>
 #include <morvane/world/Object.h>
+#include <morvane/world/Stagehand.h>
 
 #include "world/WorldState.h"
 
@@ -59,7 +60,9 @@ WorldState::WorldState()
       searchMode(BY_INDEX),
       passDepth(0),
       shutDownDeferred(false),
-      fullnessTold(false) {}
+      fullnessTold(false),
+      stagehands(),
+      stagehandCount(0) {}
 
 void WorldState::setSearchMode(SearchMode mode) {
     if (mode == searchMode)
@@ -99,6 +102,7 @@ int WorldManager::startUp() {
     state.objects.clear();
     state.deletions.clear();
     state.search->clear();
+    state.stagehandCount = 0;
     return Manager::startUp();
 }
 
@@ -121,6 +125,7 @@ void WorldManager::shutDown() {
         state.objects.clear();
         state.deletions.clear();
         state.search->clear();
+        state.stagehandCount = 0;
         // A shut-down asked for by one of those destructors is this one.
         state.shutDownDeferred = false;
     }
@@ -198,6 +203,9 @@ void WorldManager::drawWorld() {
         drawLayer(state, layer, false);
         drawLayer(state, layer, true);
     }
+    // A stagehand's drawing may take another out; the count is read again at every step.
+    for (int i = 0; i < state.stagehandCount; ++i)
+        state.stagehands[i]->draw();
 }
 
 ObjectArray WorldManager::findCollisions(const Object* object, Vec2 where) const {
@@ -265,7 +273,50 @@ int WorldManager::broadcastEvent(const Event* event) {
     for (int i = 0; i < recipients.getCount(); ++i)
         if (isStillLive(state, recipients[i], destructions) && recipients[i]->handleEvent(event))
             ++handled;
+    // A copy, as for the objects; one taken out by an earlier handler hears nothing more.
+    Stagehand* hands[STAGEHAND_CAPACITY];
+    const int handCount = state.stagehandCount;
+    for (int i = 0; i < handCount; ++i)
+        hands[i] = state.stagehands[i];
+    for (int i = 0; i < handCount; ++i)
+        if (hasStagehand(hands[i]))
+            hands[i]->handleEvent(event);
     return handled;
+}
+
+int WorldManager::addStagehand(Stagehand* hand) {
+    WorldState& state = worldState();
+    const char* refusal = !hand                                       ? "no stagehand given"
+                          : hasStagehand(hand)                         ? "added already"
+                          : state.stagehandCount == STAGEHAND_CAPACITY ? "no room left"
+                                                                       : nullptr;
+    if (refusal) {
+        LogManager::getInstance().logMessage("WorldManager::addStagehand(): Refused: %s (room for %d).", refusal,
+                                             STAGEHAND_CAPACITY);
+        return -1;
+    }
+    state.stagehands[state.stagehandCount++] = hand;
+    return 0;
+}
+
+void WorldManager::removeStagehand(Stagehand* hand) {
+    WorldState& state = worldState();
+    for (int i = 0; i < state.stagehandCount; ++i) {
+        if (state.stagehands[i] != hand)
+            continue;
+        for (int j = i + 1; j < state.stagehandCount; ++j)
+            state.stagehands[j - 1] = state.stagehands[j];
+        --state.stagehandCount;
+        return;
+    }
+}
+
+bool WorldManager::hasStagehand(const Stagehand* hand) const {
+    const WorldState& state = worldState();
+    for (int i = 0; i < state.stagehandCount; ++i)
+        if (state.stagehands[i] == hand)
+            return true;
+    return false;
 }
 
 Rect WorldManager::getWorldBounds() const { return worldState().worldBounds; }

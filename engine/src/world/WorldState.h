@@ -3,6 +3,7 @@
 
 #include <morvane/core/Rect.h>
 #include <morvane/world/ObjectArray.h>
+#include <morvane/world/WorldManager.h>
 
 #include "world/ListScan.h"
 #include "world/ObjectTable.h"
@@ -42,6 +43,9 @@ struct WorldState {
     bool shutDownDeferred;
     // An object was refused for want of room, and said so, since the frame's step.
     bool fullnessTold;
+    // In the order they were added.
+    Stagehand* stagehands[STAGEHAND_CAPACITY];
+    int stagehandCount;
 };
 
 // The world's one state, built with the WorldManager.
