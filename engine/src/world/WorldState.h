@@ -33,6 +33,8 @@ struct WorldState {
     unsigned long destructions;
     Rect worldBounds;
     Rect view;
+    // The object the view is kept centred on; null for none.
+    Object* viewFollowing;
     ListScan scan;
     SpatialIndex index;
     CollisionSearch* search;
@@ -43,6 +45,9 @@ struct WorldState {
     // An object was refused for want of room, and said so, since the frame's step.
     bool fullnessTold;
 };
+
+// Centres the view on the object it follows, if any; before every drawing.
+void followWithView(WorldState& state);
 
 // The world's one state, built with the WorldManager.
 WorldState& worldState();
