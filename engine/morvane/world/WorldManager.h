@@ -74,6 +74,15 @@ public:
     Rect getViewRect() const;
     // Also tells the display where the view's corner is, since it draws world positions.
     void setViewRect(Rect view);
+    // Moves the view, keeping its size, so that its centre is at the world position as nearly as
+    // the world's bounds allow: the view never shows beyond them (a view larger than the world
+    // keeps its top-left corner at the world's). The corner lands on whole cells.
+    void setViewPosition(Vec2 position);
+    // The view follows the object from now on, centred on it before every drawing within the
+    // world's bounds; null stops it. The view stops following an object when it is destroyed.
+    // -1 (one log line) for an object that is not live, and the view follows nothing then.
+    int setViewFollowing(Object* object);
+    Object* getViewFollowing() const;
 
 private:
     WorldManager();

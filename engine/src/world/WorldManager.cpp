@@ -55,6 +55,7 @@ void drawLayer(const WorldState& state, int layer, bool hud) {
 WorldState::WorldState()
     : live(4 * static_cast<std::size_t>(OBJECT_CAPACITY)),
       destructions(0),
+      viewFollowing(nullptr),
       scan(objects),
       index(objects),
       search(&index),
@@ -159,6 +160,8 @@ void WorldManager::unregisterObject(Object* object) {
     state.search->remove(object);
     // A mark left behind would name whatever is made at this address next.
     state.deletions.remove(object);
+    if (state.viewFollowing == object)
+        state.viewFollowing = nullptr;
 }
 
 void WorldManager::objectMoved(Object* object) { worldState().search->update(object); }
@@ -201,6 +204,7 @@ void WorldManager::updateWorld() {
 void WorldManager::drawWorld() {
     WorldState& state = worldState();
     const Pass pass(state);
+    followWithView(state);
     for (int layer = FIRST_LAYER; layer <= LAST_LAYER; ++layer) {
         drawLayer(state, layer, false);
         drawLayer(state, layer, true);

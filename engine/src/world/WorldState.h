@@ -35,6 +35,8 @@ struct WorldState {
     unsigned long destructions;
     Rect worldBounds;
     Rect view;
+    // The object the view is kept centred on; null for none.
+    Object* viewFollowing;
     ListScan scan;
     SpatialIndex index;
     CollisionSearch* search;
@@ -50,6 +52,9 @@ struct WorldState {
     Stagehand* stagehands[STAGEHAND_CAPACITY];
     int stagehandCount;
 };
+
+// Centres the view on the object it follows, if any; before every drawing.
+void followWithView(WorldState& state);
 
 // The world's one state, built with the WorldManager.
 WorldState& worldState();
