@@ -7,7 +7,7 @@
 #include <morvane/display/TextAlignment.h>
 
 #include <cstddef>
-#include <iosfwd>
+#include <string>
 
 namespace sf {
 class RenderWindow;
