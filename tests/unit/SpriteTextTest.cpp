@@ -56,7 +56,7 @@ TEST(SpriteTextTest, APictureInTheProgramBecomesASprite) {
 }
 
 TEST(SpriteTextTest, TextWithNothingToDrawIsRefused) {
-    for (const std::string text : {std::string(), std::string("\n"), std::string("\n\n\n"),
+    for (const std::string& text : {std::string(), std::string("\n"), std::string("\n\n\n"),
                                    longLineAndManyFrames()}) {
         mv::HeadlessGame game;
         EXPECT_EQ(mv::ResourceManager::getInstance().loadSpriteText(text, "nothing"), -1);
