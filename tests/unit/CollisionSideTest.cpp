@@ -1,5 +1,4 @@
 #include <morvane/app/GameManager.h>
-#include <morvane/world/CollisionSide.h>
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/WorldManager.h>
 

@@ -1,4 +1,4 @@
-#include <morvane/world/CollisionSide.h>
+#include <morvane/world/EventCollision.h>
 
 #include <cmath>
 #include <limits>
