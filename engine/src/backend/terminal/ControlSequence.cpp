@@ -31,20 +31,6 @@ constexpr TildeKey TILDE_KEYS[] = {
     {20, Keyboard::F9},  {21, Keyboard::F10}, {23, Keyboard::F11}, {24, Keyboard::F12},
 };
 
-Keyboard::Key letterKey(char final) {
-    switch (final) {
-    case 'A': return Keyboard::UPARROW;
-    case 'B': return Keyboard::DOWNARROW;
-    case 'C': return Keyboard::RIGHTARROW;
-    case 'D': return Keyboard::LEFTARROW;
-    case 'P': return Keyboard::F1;
-    case 'Q': return Keyboard::F2;
-    case 'R': return Keyboard::F3;
-    case 'S': return Keyboard::F4;
-    default: return Keyboard::UNDEFINED_KEY;
-    }
-}
-
 Keyboard::Key codeKey(int code) {
     for (const FunctionalKey& functional : FUNCTIONAL_KEYS)
         if (functional.code == code)
@@ -86,6 +72,20 @@ Fields readFields(const char* text, std::size_t length) {
 }
 
 } // namespace
+
+Keyboard::Key ControlSequence::letterKey(int final) {
+    switch (final) {
+    case 'A': return Keyboard::UPARROW;
+    case 'B': return Keyboard::DOWNARROW;
+    case 'C': return Keyboard::RIGHTARROW;
+    case 'D': return Keyboard::LEFTARROW;
+    case 'P': return Keyboard::F1;
+    case 'Q': return Keyboard::F2;
+    case 'R': return Keyboard::F3;
+    case 'S': return Keyboard::F4;
+    default: return Keyboard::UNDEFINED_KEY;
+    }
+}
 
 ControlSequence ControlSequence::decode(const char* text, std::size_t length) {
     ControlSequence sequence;

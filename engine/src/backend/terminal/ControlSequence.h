@@ -28,6 +28,8 @@ struct ControlSequence {
     int character = 0;
 
     static ControlSequence decode(const char* text, std::size_t length);
+    // The key a final letter names, in "ESC [ x" and in "ESC O x" alike: the arrows, F1 to F4.
+    static Keyboard::Key letterKey(int final);
 
     // Whether a byte may stand inside a control sequence, and whether it ends one.
     static bool isInner(int byte) { return byte >= 0x20 && byte <= 0x3f; }

@@ -23,19 +23,11 @@ bool isReportByte(int code) { return (code >= '0' && code <= '9') || code == ';'
 
 // The key of "ESC O x", the keypad's and the cursor keys' form in keypad mode.
 Keyboard::Key singleShiftKey(int code) {
-    switch (code) {
-    case 'A': return Keyboard::UPARROW;
-    case 'B': return Keyboard::DOWNARROW;
-    case 'C': return Keyboard::RIGHTARROW;
-    case 'D': return Keyboard::LEFTARROW;
-    case 'P': return Keyboard::F1;
-    case 'Q': return Keyboard::F2;
-    case 'R': return Keyboard::F3;
-    case 'S': return Keyboard::F4;
-    case 'M': return Keyboard::RETURN;
-    case 'm': return Keyboard::MINUS;
-    default: return Keyboard::UNDEFINED_KEY;
-    }
+    if (code == 'M')
+        return Keyboard::RETURN;
+    if (code == 'm')
+        return Keyboard::MINUS;
+    return ControlSequence::letterKey(code);
 }
 
 } // namespace
