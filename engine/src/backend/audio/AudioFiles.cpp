@@ -1,10 +1,13 @@
 #include "backend/audio/AudioFiles.h"
 
+#include "backend/LogStreamBuffer.h"
+
 #include "backend/audio/ChannelFormat.h"
 #include "backend/audio/NoThrow.h"
 #include "backend/audio/SoundFileBounds.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/System/Err.hpp>
 #include <SFML/System/Time.hpp>
 
 #include <algorithm>
@@ -37,6 +40,8 @@ SoundFileKind kindOf(AudioFileStream& stream) {
 
 // The stream must outlive the file.
 bool openCheckedFile(const char* path, AudioFileStream& stream, sf::InputSoundFile& file) {
+    // SFML's reasons for refusing a file are for the log, not the player's terminal.
+    sf::err().rdbuf(sfmlMessages());
     if (!stream.open(path))
         return false;
     const SoundFileKind kind = kindOf(stream);
