@@ -1,7 +1,5 @@
 #include "backend/audio/AudioFiles.h"
 
-#include "backend/LogStreamBuffer.h"
-
 #include "backend/audio/ChannelFormat.h"
 #include "backend/audio/NoThrow.h"
 #include "backend/audio/SoundFileBounds.h"
@@ -40,12 +38,15 @@ SoundFileKind kindOf(AudioFileStream& stream) {
 
 // The stream must outlive the file.
 bool openCheckedFile(const char* path, AudioFileStream& stream, sf::InputSoundFile& file) {
-    // SFML's reasons for refusing a file are for the log, not the player's terminal.
-    sf::err().rdbuf(sfmlMessages());
     if (!stream.open(path))
         return false;
     const SoundFileKind kind = kindOf(stream);
-    if (!file.openFromStream(stream))
+    // SFML's reason for refusing a file would repeat the engine's own log line, on the player's
+    // terminal at that: it is heard by no one. A stream given back its buffer is good again.
+    std::streambuf* const messages = sf::err().rdbuf(nullptr);
+    const bool opened = file.openFromStream(stream);
+    sf::err().rdbuf(messages);
+    if (!opened)
         return false;
     const unsigned int rate = file.getSampleRate();
     return rate > 0 && rate <= MOST_SAMPLE_RATE && channelFormat(file.getChannelCount()) != AL_NONE
