@@ -12,6 +12,7 @@
 #include "app/FrameClock.h"
 #include "app/FramePacing.h"
 #include "app/FrozenFrame.h"
+#include "backend/StopRequest.h"
 #include "SfmlEvents.h"
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>
@@ -493,6 +494,30 @@ INSTANTIATE_TEST_SUITE_P(Signals, EachStopSignalTest,
                          testing::Values(StopSignal{SIGTERM, "SIGTERM"}, StopSignal{SIGINT, "SIGINT"},
                                          StopSignal{SIGHUP, "SIGHUP"}),
                          [](const testing::TestParamInfo<StopSignal>& info) { return std::string(info.param.name); });
+
+// A terminal that hangs up under nohup sends no SIGHUP the program sees; its back end asks for
+// the same ending, which the loop takes as the signal.
+TEST_F(StopSignalTest, AStopABackEndAsksForEndsTheLoopAsItsSignalWould) {
+    std::signal(SIGHUP, SIG_IGN);
+    Worker worker;
+    worker.onStep = [&](int frame) {
+        if (frame == 1)
+            mv::requestStop(SIGHUP);
+        if (frame == 5)
+            game.setQuit(true);
+    };
+    game.run();
+    EXPECT_EQ(worker.steps, (std::vector<int>{0, 1}));
+    EXPECT_EQ(game.getStopSignal(), SIGHUP);
+    EXPECT_EQ(testfiles::logLines().back(), "GameManager::run(): SIGHUP received; the frame loop ends.");
+
+    game.shutDown();
+    game.startUp();
+    worker.onStep = [&](int) { game.setQuit(true); };
+    game.run();
+    EXPECT_EQ(game.getStopSignal(), 0) << "a new start-up forgets it";
+    std::signal(SIGHUP, SIG_DFL);
+}
 
 // Loading a game takes a while; a signal in the meantime ends the run before its first frame.
 TEST_F(StopSignalTest, ASignalBeforeTheLoopEndsItBeforeAnyFrame) {
