@@ -11,6 +11,7 @@
 #include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/core/Color.h>
+#include <morvane/display/DisplayManager.h>
 #include <morvane/resources/Sprite.h>
 #include <morvane/world/Event.h>
 #include <morvane/world/WorldManager.h>
@@ -49,7 +50,12 @@ GameOver::GameOver(GameEnd end)
         showScore(points->getValue());
         mv::LogManager::getInstance().logMessage("GameOver::GameOver(): Points %d, best score %d", m_points,
                                                  best.getValue());
+    } else {
+        m_partingLine = m_reasonLine + ".";
     }
+    // The first end screen's result is the game's.
+    if (isFirstEndScreen())
+        mv::DisplayManager::getInstance().setPartingLine(m_partingLine);
 }
 
 // The shark of a won game still swims and scores, so its last points are kept when the end comes.
@@ -72,8 +78,21 @@ void GameOver::showScore(int points) {
     // The best score may have been raised by another game that ended meanwhile.
     const int best = std::max(BestScore::getInstance().getValue(), points);
     const bool better = points > m_bestBefore && points == best;
-    m_scoreLine = "You scored " + std::to_string(points) + " points.   Best score: " + std::to_string(best)
-                  + (better ? ", a new best!" : "");
+    const std::string score = std::to_string(points);
+    const std::string bestScore = std::to_string(best) + (better ? ", a new best!" : "");
+    m_scoreLine = "You scored " + score + " points.   Best score: " + bestScore;
+    // One sentence after another, since the line may wrap where it is read.
+    const char last = m_reasonLine.back();
+    m_partingLine = m_reasonLine + (last == '!' ? " " : ". ") + "You scored " + score + " points. Best score: " +
+                    bestScore + (better ? "" : ".");
+}
+
+bool GameOver::isShowing() {
+    const mv::ObjectArray objects = mv::WorldManager::getInstance().getObjects();
+    for (int i = 0; i < objects.getCount(); ++i)
+        if (dynamic_cast<const GameOver*>(objects[i]))
+            return true;
+    return false;
 }
 
 bool GameOver::isFirstEndScreen() const {
@@ -96,8 +115,11 @@ int GameOver::handleEvent(const mv::Event* event) {
         return 0;
     if (m_points >= 0) {
         const Points* points = findPoints();
-        if (points && points->getValue() != m_points)
+        if (points && points->getValue() != m_points) {
             showScore(points->getValue());
+            if (isFirstEndScreen())
+                mv::DisplayManager::getInstance().setPartingLine(m_partingLine);
+        }
     }
     --m_stepsLeft;
     if (m_stepsLeft <= 0)

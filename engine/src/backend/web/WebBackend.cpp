@@ -128,7 +128,7 @@ void WebBackend::close() {
     m_events.clear();
     m_open = false;
     WebPage::saveFiles();
-    WebPage::showGameOver();
+    WebPage::showGameOver(getPartingLine().c_str());
 }
 
 void WebBackend::present(const CellFrame& frame) {
