@@ -34,16 +34,17 @@ constexpr int BEST_ROW_FROM_BOTTOM = 2;
 
 std::string points(int value) { return std::to_string(value) + " points"; }
 
-// What a new player needs to know, under the picture: the fish named by the colour they are
-// drawn in, the scores from the game's own constants.
+// What a new player needs to know, under the picture: the fish, the pearls, the clam and the diver
+// named by the colour they are drawn in, the scores from the game's own constants.
 std::vector<std::string> rules() {
     return {
         "Steer the shark with the mouse. A small shark eats only the " + fishLook(LITTLE_FISH)
             + " fish; bigger fish hurt it.",
         "At " + points(MEDIUM_SHARK_POINTS) + " you grow and the " + fishLook(SMALL_FISH) + " fish are food too; at "
             + points(LARGE_SHARK_POINTS) + " you grow again and every fish is.",
-        "Starfish (@) give points and pearls give lives. Bombs fall from " + points(BOMBING_POINTS) + "; at "
-            + points(DIVER_POINTS) + " the diver swims in: catch him to win!",
+        "Starfish (@) give points; " + colorWordOf("pearl") + "pearls from the " + colorWordOf("c-clam")
+            + "clam give lives. Bombs fall from " + points(BOMBING_POINTS) + "; at " + points(DIVER_POINTS) + " the "
+            + colorWordOf("diver") + "diver swims in: catch him to win!",
     };
 }
 
