@@ -535,3 +535,86 @@ TEST_F(WorldManagerTest, AFullWorldSaysOnceAFrameThatItLeavesObjectsOut) {
     world.updateWorld();
     EXPECT_EQ(testfiles::logCount(full), 2);
 }
+
+// Handlers that start a pass of the same kind, level under level: each level's list must outlive
+// the levels nested within it, and nesting must not run the stack out long before a game's own
+// handlers would.
+TEST_F(WorldManagerTest, BroadcastsAndMovesNestThousandsOfLevelsDeep) {
+    constexpr int DEPTH = 5000;
+    struct Case {
+        const char* name;
+        // Makes `nester` start the pass again from its handler, and starts the first level.
+        std::function<void(Probe& nester, Probe& witness, int& depth)> nest;
+    };
+    const Case cases[] = {
+        {"broadcast",
+         [&](Probe& nester, Probe&, int& depth) {
+             const mv::EventStep step;
+             nester.onEvent = [&](const mv::Event*) {
+                 if (depth < DEPTH) {
+                     ++depth;
+                     world.broadcastEvent(&step);
+                     --depth;
+                 }
+             };
+             depth = 1;
+             world.broadcastEvent(&step);
+         }},
+        {"move",
+         [&](Probe& nester, Probe& witness, int& depth) {
+             nester.setPosition(Vec2(10, 10));
+             witness.setPosition(Vec2(11, 10));
+             nester.onEvent = [&](const mv::Event* event) {
+                 if (event->getType() == mv::COLLISION_EVENT_TYPE && depth < DEPTH) {
+                     ++depth;
+                     world.moveTo(&nester, Vec2(10.5f, 10));
+                     --depth;
+                 }
+             };
+             depth = 1;
+             world.moveTo(&nester, Vec2(10.5f, 10));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Probe nester;
+        Probe witness;
+        nester.setSize(1, 1);
+        witness.setSize(1, 1);
+        int depth = 0;
+        std::vector<int> heard;
+        witness.onEvent = [&](const mv::Event*) { heard.push_back(depth); };
+        c.nest(nester, witness, depth);
+        // The nester comes first in every list, so the deepest level reaches the witness first
+        // and each level after the ones within it have ended.
+        ASSERT_EQ(heard.size(), static_cast<std::size_t>(DEPTH));
+        for (int i = 0; i < DEPTH; ++i)
+            ASSERT_EQ(heard[static_cast<std::size_t>(i)], DEPTH - i) << "event " << i;
+        nester.onEvent = nullptr;
+        witness.onEvent = nullptr;
+    }
+}
+
+// A level's list is the world as that level began: objects made by a level are heard by the
+// levels it starts, not by itself.
+TEST_F(WorldManagerTest, ANestedBroadcastReachesObjectsMadeByTheLevelAboveIt) {
+    Probe outer;
+    std::vector<std::unique_ptr<Probe>> made;
+    int depth = 0;
+    const mv::EventStep step;
+    outer.onEvent = [&](const mv::Event*) {
+        if (depth == 3)
+            return;
+        ++depth;
+        made.emplace_back(new Probe);
+        world.broadcastEvent(&step);
+        --depth;
+    };
+    world.broadcastEvent(&step);
+    ASSERT_EQ(made.size(), 3u);
+    // Made at levels 1, 2 and 3, each heard by the levels below its own.
+    EXPECT_EQ(made[0]->received.size(), 3u);
+    EXPECT_EQ(made[1]->received.size(), 2u);
+    EXPECT_EQ(made[2]->received.size(), 1u);
+    outer.onEvent = nullptr;
+}

@@ -9,6 +9,7 @@
 
 #include "world/WorldState.h"
 
+#include <algorithm>
 #include <string>
 
 namespace mv {
@@ -59,6 +60,7 @@ WorldState::WorldState()
       searchMode(BY_INDEX),
       passDepth(0),
       shutDownDeferred(false),
+      snapshots(),
       fullnessTold(false) {}
 
 void WorldState::setSearchMode(SearchMode mode) {
@@ -201,11 +203,12 @@ void WorldManager::drawWorld() {
 }
 
 ObjectArray WorldManager::findCollisions(const Object* object, Vec2 where) const {
-    Object* contacts[CONTACT_ROOM];
-    const int count = worldState().search->find(object, rectAtPosition(object, where), contacts);
+    WorldState& state = worldState();
+    const Snapshot contacts(state.snapshots, CONTACT_ROOM);
+    const int count = state.search->find(object, rectAtPosition(object, where), contacts.slots());
     ObjectArray collisions;
     for (int i = 0; i < count; ++i)
-        collisions.append(contacts[i]);
+        collisions.append(contacts.slots()[i]);
     return collisions;
 }
 
@@ -216,9 +219,12 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
 
     if (object->getCollisionMode() != INTANGIBLE) {
         // The contacts are taken down before any handler runs, since handlers may move, make and
-        // destroy objects; on the stack, so that a move made by a handler has a list of its own.
-        Object* contacts[CONTACT_ROOM];
+        // destroy objects; each move has a list of its own, kept off the call stack so that moves
+        // made by handlers may nest deep.
+        Snapshot snapshot(state.snapshots, CONTACT_ROOM);
+        Object** const contacts = snapshot.slots();
         const int count = state.search->find(object, rectAtPosition(object, where), contacts);
+        snapshot.keep(static_cast<std::size_t>(count));
         const unsigned long destructions = state.destructions;
         bool refused = false;
         // One event serves every contact, its fields set afresh for each, so that a contact in a
@@ -258,11 +264,16 @@ int WorldManager::broadcastEvent(const Event* event) {
     // A frame begins with its step.
     if (event->getType() == STEP_EVENT_TYPE)
         state.fullnessTold = false;
-    const ObjectArray recipients = state.objects;
+    // The recipients are the objects as the broadcast begins, kept off the call stack so that
+    // broadcasts made by handlers may nest deep.
+    const int count = state.objects.getCount();
+    const Snapshot snapshot(state.snapshots, static_cast<std::size_t>(count));
+    Object** const recipients = snapshot.slots();
+    std::copy(state.objects.begin(), state.objects.end(), recipients);
     const unsigned long destructions = state.destructions;
     int handled = 0;
     // A recipient destroyed by an earlier handler, against the rules, is passed over.
-    for (int i = 0; i < recipients.getCount(); ++i)
+    for (int i = 0; i < count; ++i)
         if (isStillLive(state, recipients[i], destructions) && recipients[i]->handleEvent(event))
             ++handled;
     return handled;

@@ -6,6 +6,7 @@
 
 #include "world/ListScan.h"
 #include "world/ObjectTable.h"
+#include "world/SnapshotStack.h"
 #include "world/SpatialIndex.h"
 
 namespace mv {
@@ -40,6 +41,8 @@ struct WorldState {
     // Passes over the objects under way (a broadcast, an update, a move, a drawing, a shut-down).
     int passDepth;
     bool shutDownDeferred;
+    // The lists passes take down, nested or not.
+    SnapshotStack snapshots;
     // An object was refused for want of room, and said so, since the frame's step.
     bool fullnessTold;
 };
