@@ -18,6 +18,7 @@
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/resources/Sprite.h>
 #include <morvane/world/EventKeyboard.h>
+#include <morvane/world/EventMouse.h>
 #include <morvane/world/WorldManager.h>
 
 #include <algorithm>
@@ -65,22 +66,34 @@ int GameStart::handleEvent(const mv::Event* event) {
             beginGame();
         return 1;
     }
+    // A click, or a tap on a touch screen, plays as P does.
+    if (event->getType() == mv::MOUSE_EVENT_TYPE) {
+        const auto* mouse = dynamic_cast<const mv::EventMouse*>(event);
+        if (!mouse || mouse->getAction() != mv::CLICKED || mouse->getButton() != mv::LEFT)
+            return 0;
+        showJaw();
+        return 1;
+    }
     if (event->getType() == mv::KEYBOARD_EVENT_TYPE) {
         const auto* keyboard = dynamic_cast<const mv::EventKeyboard*>(event);
         if (!keyboard || keyboard->getAction() != mv::KEY_PRESSED)
             return 1;
         if (keyboard->getKey() == mv::Keyboard::P) {
-            // When the jaw picture is missing the title picture stays and its frames time the start.
-            setSprite("gamestart-sharkjaw");
-            const mv::Sprite* sprite = getAnimation().getSprite();
-            // Without any picture (or one without frames) the index stays at 0: start at the next step.
-            m_jawFrameCount = sprite ? std::max(sprite->getFrameCount(), 1) : 1;
+            showJaw();
         } else if (keyboard->getKey() == mv::Keyboard::Q || keyboard->getKey() == mv::Keyboard::ESCAPE) {
             mv::GameManager::getInstance().setQuit(true);
         }
         return 1;
     }
     return 0;
+}
+
+void GameStart::showJaw() {
+    // When the jaw picture is missing the title picture stays and its frames time the start.
+    setSprite("gamestart-sharkjaw");
+    const mv::Sprite* sprite = getAnimation().getSprite();
+    // Without any picture (or one without frames) the index stays at 0: start at the next step.
+    m_jawFrameCount = sprite ? std::max(sprite->getFrameCount(), 1) : 1;
 }
 
 int GameStart::draw() {

@@ -125,8 +125,8 @@ void GameDriver::moveMouse(mv::Vec2 position) {
     hearInput();
 }
 
-void GameDriver::clickMouse(mv::Vec2 position) {
-    m_game.pressMouse(position);
+void GameDriver::clickMouse(mv::Vec2 position, mv::MouseButton button) {
+    m_game.pressMouse(position, button);
     hearInput();
 }
 

@@ -165,6 +165,18 @@ TEST(TitleScreenTest, PressingPAgainRestartsTheJaw) {
     EXPECT_NE(firstOf<Shark>(), nullptr);
 }
 
+// Where there is no keyboard (a phone), a tap is a click: it plays as P does.
+TEST(TitleScreenTest, AClickPlaysAsPDoes) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    createOpeningScene();
+    driver.runFrames(3);
+    driver.clickMouse(mv::Vec2(120, 40));
+    EXPECT_EQ(spriteLabel(firstOf<GameStart>()), "gamestart-sharkjaw");
+    driver.runFrames((fixture::JAW_FRAMES - 1) * fixture::JAW_SLOWDOWN + 1);
+    EXPECT_EQ(worldTypes(), sixteenStarsThen(GAME_OBJECTS));
+}
+
 TEST(TitleScreenTest, QQuitsWithoutAGame) {
     GameDriver driver;
     driver.loadFixtureAssets();
@@ -305,7 +317,8 @@ TEST(TitleScreenTest, ReleasesAndOtherKeysDoNothing) {
     driver.releaseKey(mv::Keyboard::Q);
     driver.releaseKey(mv::Keyboard::ESCAPE);
     driver.pressKey(mv::Keyboard::SPACE);
-    driver.clickMouse(mv::Vec2(80, 24));
+    driver.clickMouse(mv::Vec2(80, 24), mv::RIGHT);
+    driver.moveMouse(mv::Vec2(30, 10));
     driver.pressKey(mv::Keyboard::SPACE);
     driver.runFrames(20);
     EXPECT_FALSE(driver.hasQuit());
