@@ -79,6 +79,8 @@ int loadAssets(const std::string& directory) {
     return failed;
 }
 
+void loadAssets() { loadAssets(std::string()); }
+
 int assetCount() { return static_cast<int>(sizeof MANIFEST / sizeof MANIFEST[0]); }
 
 void createOpeningScene() {

@@ -4,6 +4,7 @@
 #include <morvane/core/Manager.h>
 #include <morvane/core/Vec2.h>
 #include <morvane/display/DrawnCell.h>
+#include <morvane/display/TextAlignment.h>
 
 #include <cstddef>
 #include <iosfwd>
@@ -55,6 +56,10 @@ public:
     // Paints the text one cell a character, left to right from the world position, in one colour
     // (a HUD line, a label, a score). Returns as drawChar does.
     int drawString(Vec2 worldPosition, const std::string& text, int color);
+    // The same at a screen position (cells from the window's top-left corner, wherever the view
+    // is: a score, a message), aligned on it.
+    int drawScreenString(Vec2 screenPosition, const std::string& text, int color,
+                         TextAlignment alignment = ALIGN_LEFT);
     // Shows the cells drawn since the last call in place of the last frame, on black.
     void presentFrame();
 

@@ -6,6 +6,7 @@
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/EventOut.h>
 #include <morvane/world/Object.h>
+#include <morvane/world/Stagehand.h>
 
 #include "world/WorldState.h"
 
@@ -54,6 +55,7 @@ void drawLayer(const WorldState& state, int layer, bool hud) {
 WorldState::WorldState()
     : live(4 * static_cast<std::size_t>(OBJECT_CAPACITY)),
       destructions(0),
+      viewFollowing(nullptr),
       scan(objects),
       index(objects),
       search(&index),
@@ -61,7 +63,9 @@ WorldState::WorldState()
       passDepth(0),
       shutDownDeferred(false),
       snapshots(),
-      fullnessTold(false) {}
+      fullnessTold(false),
+      stagehands(),
+      stagehandCount(0) {}
 
 void WorldState::setSearchMode(SearchMode mode) {
     if (mode == searchMode)
@@ -101,6 +105,7 @@ int WorldManager::startUp() {
     state.objects.clear();
     state.deletions.clear();
     state.search->clear();
+    state.stagehandCount = 0;
     return Manager::startUp();
 }
 
@@ -123,6 +128,7 @@ void WorldManager::shutDown() {
         state.objects.clear();
         state.deletions.clear();
         state.search->clear();
+        state.stagehandCount = 0;
         // A shut-down asked for by one of those destructors is this one.
         state.shutDownDeferred = false;
     }
@@ -154,6 +160,8 @@ void WorldManager::unregisterObject(Object* object) {
     state.search->remove(object);
     // A mark left behind would name whatever is made at this address next.
     state.deletions.remove(object);
+    if (state.viewFollowing == object)
+        state.viewFollowing = nullptr;
 }
 
 void WorldManager::objectMoved(Object* object) { worldState().search->update(object); }
@@ -196,10 +204,14 @@ void WorldManager::updateWorld() {
 void WorldManager::drawWorld() {
     WorldState& state = worldState();
     const Pass pass(state);
+    followWithView(state);
     for (int layer = FIRST_LAYER; layer <= LAST_LAYER; ++layer) {
         drawLayer(state, layer, false);
         drawLayer(state, layer, true);
     }
+    // A stagehand's drawing may take another out; the count is read again at every step.
+    for (int i = 0; i < state.stagehandCount; ++i)
+        state.stagehands[i]->draw();
 }
 
 ObjectArray WorldManager::findCollisions(const Object* object, Vec2 where) const {
@@ -276,7 +288,50 @@ int WorldManager::broadcastEvent(const Event* event) {
     for (int i = 0; i < count; ++i)
         if (isStillLive(state, recipients[i], destructions) && recipients[i]->handleEvent(event))
             ++handled;
+    // A copy, as for the objects; one taken out by an earlier handler hears nothing more.
+    Stagehand* hands[STAGEHAND_CAPACITY];
+    const int handCount = state.stagehandCount;
+    for (int i = 0; i < handCount; ++i)
+        hands[i] = state.stagehands[i];
+    for (int i = 0; i < handCount; ++i)
+        if (hasStagehand(hands[i]))
+            hands[i]->handleEvent(event);
     return handled;
+}
+
+int WorldManager::addStagehand(Stagehand* hand) {
+    WorldState& state = worldState();
+    const char* refusal = !hand                                       ? "no stagehand given"
+                          : hasStagehand(hand)                         ? "added already"
+                          : state.stagehandCount == STAGEHAND_CAPACITY ? "no room left"
+                                                                       : nullptr;
+    if (refusal) {
+        LogManager::getInstance().logMessage("WorldManager::addStagehand(): Refused: %s (room for %d).", refusal,
+                                             STAGEHAND_CAPACITY);
+        return -1;
+    }
+    state.stagehands[state.stagehandCount++] = hand;
+    return 0;
+}
+
+void WorldManager::removeStagehand(Stagehand* hand) {
+    WorldState& state = worldState();
+    for (int i = 0; i < state.stagehandCount; ++i) {
+        if (state.stagehands[i] != hand)
+            continue;
+        for (int j = i + 1; j < state.stagehandCount; ++j)
+            state.stagehands[j - 1] = state.stagehands[j];
+        --state.stagehandCount;
+        return;
+    }
+}
+
+bool WorldManager::hasStagehand(const Stagehand* hand) const {
+    const WorldState& state = worldState();
+    for (int i = 0; i < state.stagehandCount; ++i)
+        if (state.stagehands[i] == hand)
+            return true;
+    return false;
 }
 
 Rect WorldManager::getWorldBounds() const { return worldState().worldBounds; }
