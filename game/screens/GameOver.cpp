@@ -91,13 +91,16 @@ void GameOver::showScore(int points) {
     // The best score may have been raised by another game that ended meanwhile.
     const int best = std::max(BestScore::getInstance().getValue(), points);
     const bool better = points > m_bestBefore && points == best;
-    const std::string score = std::to_string(points);
-    const std::string bestScore = std::to_string(best) + (better ? ", a new best!" : "");
-    m_scoreLine = "You scored " + score + " points.   Best score: " + bestScore;
+    m_scoreLine = "You scored " + std::to_string(points) + " points.   Best score: " + std::to_string(best)
+                  + (better ? ", a new best!" : "");
+    m_partingLine = resultLine(m_reasonLine, points, best, better);
+}
+
+std::string GameOver::resultLine(const std::string& reason, int points, int best, bool better) {
     // One sentence after another, since the line may wrap where it is read.
-    const char last = m_reasonLine.back();
-    m_partingLine = m_reasonLine + (last == '!' ? " " : ". ") + "You scored " + score + " points. Best score: " +
-                    bestScore + (better ? "" : ".");
+    const bool exclaimed = !reason.empty() && reason.back() == '!';
+    return reason + (exclaimed ? " " : ". ") + "You scored " + std::to_string(points) + " points. Best score: " +
+           std::to_string(best) + (better ? ", a new best!" : ".");
 }
 
 bool GameOver::isShowing() {

@@ -47,6 +47,8 @@ public:
     // Whether an end screen is in the world. From the moment one is, the game is over: nothing
     // the shark touches counts any more, so the score shown is the score kept.
     static bool isShowing();
+    // A game's result as one line: "Out of lives. You scored 120 points. Best score: 300."
+    static std::string resultLine(const std::string& reason, int points, int best, bool better);
 
 private:
     static const Points* findPoints();

@@ -114,6 +114,15 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     y: ((y - picture.top) / picture.height) * PICTURE.rows,
   });
 
+  // The small shark's jaw, facing either way, in the picture's rows; null when it is not there.
+  const sharkIn = (lines) => {
+    for (let row = 0; row < lines.length; ++row) {
+      const column = lines[row].search(/vvv|www/);
+      if (column >= 0) return { column, row };
+    }
+    return null;
+  };
+
   // Watches a row through every frame the page shows until the watch ends, so that a cell that
   // changed and changed back meanwhile is known; returns the row as it was at the start.
   const watchRow = (row) => page.evaluate((r) => {
@@ -355,15 +364,7 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
 
   it('moves the shark with the mouse', async () => {
     const { picture } = await state();
-    // The small shark's jaw, facing either way.
-    const sharkAt = async () => {
-      const lines = await rows();
-      for (let row = 0; row < lines.length; ++row) {
-        const column = lines[row].search(/vvv|www/);
-        if (column >= 0) return { column, row };
-      }
-      return null;
-    };
+    const sharkAt = async () => sharkIn(await rows());
     for (const [x, y] of [[300, 200], [900, 500]]) {
       await page.mouse.move(x, y);
       await waitSteps(3);
@@ -413,16 +414,20 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     assert.ok(total <= DOWNLOAD_BUDGET_BYTES);
   });
 
-  it('ends on Escape, keeps the score and says how to play again', async () => {
+  it('asks on Escape, ends on a second, keeps the score and leaves the result with how to play again', async () => {
     const { savedBefore, endedAlready } = await page.evaluate(() => ({
       savedBefore: window.morvane.saved || 0,
       endedAlready: window.morvane.over === true,
     }));
     assert.ok(!endedAlready, 'the game was still on (a fish ate the shark?)');
     await page.keyboard.press('Escape');
+    await page.waitForFunction(() => /Esc again to quit, Space to play on/.test(window.morvane.rowText(46)), { timeout: 10000 });
+    await sleep(500);
+    assert.equal(await page.evaluate(() => window.morvane.over === true), false, 'one Escape does not end the game');
+    await page.keyboard.press('Escape');
     await page.waitForFunction(() => window.morvane.over === true, { timeout: 10000 });
     const notice = await page.evaluate(() => document.getElementById('notice').textContent);
-    assert.match(notice, /game is over/i);
+    assert.match(notice, /^You left the game\. You scored \d+ points\. Best score: \d+/);
     assert.match(notice, /reload/i);
     const steps = (await state()).steps;
     await sleep(300);
@@ -518,14 +523,7 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
       assert.ok(span.left >= 0 && span.right <= seen.width + 1 && span.top >= 0, `each counter is on the screen: ${JSON.stringify(seen.hud)}`);
 
     // A finger that lands and slides takes the shark with it.
-    const sharkAt = async () => {
-      const lines = await phoneRows();
-      for (let row = 0; row < lines.length; ++row) {
-        const column = lines[row].search(/vvv|www/);
-        if (column >= 0) return { column, row };
-      }
-      return null;
-    };
+    const sharkAt = async () => sharkIn(await phoneRows());
     const picture = seen.picture;
     const at = (column, row) => ({ x: picture.left + (column / 160) * picture.width, y: picture.top + (row / 48) * picture.height });
     const from = at(40, 15);
