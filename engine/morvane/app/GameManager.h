@@ -18,7 +18,8 @@ public:
     // them fails. Frames go to the back end MORVANE_BACKEND names, or else the platform's own (see
     // BackendKind). Puts /dev/null on any closed standard descriptor first, and catches SIGTERM,
     // SIGINT and SIGHUP so that they end the frame loop cleanly (getStopSignal). A second call
-    // while started is refused: one log line, -1, nothing changed.
+    // runs every step again: the world's extent and view go back to the grid, the sprite table is
+    // emptied (a sprite an object holds lives on and is still drawn) and the quit flag cleared.
     int startUp() override;
     // The same, with frames going to the back end given.
     int startUp(BackendKind backend);

@@ -21,7 +21,8 @@ public:
     static ResourceManager& getInstance();
     ~ResourceManager() override;
 
-    // Empties the sprite table.
+    // Empties the sprite table. The sprites it held live on to the end of the process, so that an
+    // object showing one still draws it.
     int startUp() override;
     void shutDown() override;
 

@@ -34,8 +34,8 @@ public:
     // Returns nonzero when the event was handled.
     virtual int handleEvent(const Event* event);
     virtual int draw();
-    // A HUD object is drawn wherever the view is, and after the other objects of its layer, so
-    // that nothing in the world covers it. True for ViewObject.
+    // A HUD object is drawn wherever the view is, and, where the world is told to
+    // (WorldManager::setHudDrawnLast), after the other objects of its layer. True for ViewObject.
     virtual bool isHud() const;
 
     int getId() const { return m_id; }

@@ -33,7 +33,8 @@ public:
     // Called by the Object constructor and destructor. Every object is known as live from its
     // constructor to its destructor, enrolled in the list or not; the destructor also takes out
     // any mark of the object's address. An object that finds the list full (OBJECT_CAPACITY) is
-    // not enrolled, and the log says so once a frame (from one step broadcast to the next).
+    // not enrolled, and nothing is logged: it gets no events, is neither moved, drawn nor collided
+    // with, and is destroyed only if marked with queueDeletion.
     void registerObject(Object* object);
     void unregisterObject(Object* object);
     // Called by Object when its position, box or collision mode changes, to keep the collision
@@ -41,6 +42,9 @@ public:
     void objectMoved(Object* object);
 
     ObjectArray getObjects() const;
+    // Whether the object list holds OBJECT_CAPACITY objects, so that the next one made would be
+    // left out of the world.
+    bool isFull() const;
 
     // The object stays live until the next updateWorld, which destroys it once. Only a live
     // object is marked: a pointer to one already destroyed is ignored.
@@ -50,8 +54,12 @@ public:
     // Destroys the marked objects, then moves every object by its velocity.
     void updateWorld();
     // Draws layers 1 to 4, skipping objects outside the view except HUD objects; within a layer
-    // in list order, the HUD objects after the others. The stagehands draw last.
+    // in list order, HUD objects too, unless setHudDrawnLast is on. The stagehands draw last.
     void drawWorld();
+    // Off unless a game asks: on, the HUD objects of each layer are drawn after its other objects
+    // (each part in list order), so that nothing made later in that layer covers a counter.
+    void setHudDrawnLast(bool last);
+    bool isHudDrawnLast() const;
 
     // The objects that `object` would touch at `where`; changes nothing.
     ObjectArray findCollisions(const Object* object, Vec2 where) const;

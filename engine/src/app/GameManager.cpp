@@ -70,13 +70,10 @@ GameManager& GameManager::getInstance() {
 
 int GameManager::startUp() { return startUp(DEFAULT_BACKEND); }
 
+// A second call runs every step again: the log keeps its file, the display says it is up, the
+// world's extent and view go back to the grid and the sprite table is emptied. The sprites
+// themselves live on to the end of the process, so an object that holds one still draws it.
 int GameManager::startUp(BackendKind backend) {
-    // A second start-up would retire every sprite loaded and put the world back to the grid under
-    // the running game.
-    if (isStarted()) {
-        LogManager::getInstance().logMessage("GameManager::startUp(): GameManager is already started; nothing is done.");
-        return -1;
-    }
     openMissingStandardDescriptors();
     catchStopSignals();
     loopState().stopSignal = 0;

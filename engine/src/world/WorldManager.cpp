@@ -40,10 +40,15 @@ bool isStillLive(const WorldState& state, const Object* object, unsigned long de
     return state.destructions == destructionsBefore || state.live.contains(object);
 }
 
-void drawLayer(const WorldState& state, int layer, bool hud) {
+enum LayerPart { WHOLE_LAYER, ALL_BUT_HUD, HUD_ONLY };
+
+void drawLayer(const WorldState& state, int layer, LayerPart part) {
     for (int i = 0; i < state.objects.getCount(); ++i) {
         Object* object = state.objects[i];
-        if (object->getLayer() != layer || object->isHud() != hud)
+        if (object->getLayer() != layer)
+            continue;
+        const bool hud = object->isHud();
+        if ((part == ALL_BUT_HUD && hud) || (part == HUD_ONLY && !hud))
             continue;
         if (hud || rectsOverlap(rectAtPosition(object, object->getPosition()), state.view))
             object->draw();
@@ -63,7 +68,7 @@ WorldState::WorldState()
       passDepth(0),
       shutDownDeferred(false),
       snapshots(),
-      fullnessTold(false),
+      hudDrawnLast(false),
       stagehands(),
       stagehandCount(0) {}
 
@@ -138,16 +143,9 @@ void WorldManager::shutDown() {
 void WorldManager::registerObject(Object* object) {
     WorldState& state = worldState();
     state.live.insert(object);
-    if (state.objects.isFull()) {
-        // A crowd of creations would give a line each; one a frame says it.
-        if (!state.fullnessTold)
-            LogManager::getInstance().logMessage(
-                "WorldManager::registerObject(): The world is full (%d objects); a new object is left out: it "
-                "gets no events and is neither moved nor drawn.",
-                OBJECT_CAPACITY);
-        state.fullnessTold = true;
+    // Left out silently: a game that wants to know asks isFull.
+    if (state.objects.isFull())
         return;
-    }
     state.objects.append(object);
     state.search->insert(object);
 }
@@ -166,6 +164,9 @@ void WorldManager::unregisterObject(Object* object) {
 
 void WorldManager::objectMoved(Object* object) { worldState().search->update(object); }
 ObjectArray WorldManager::getObjects() const { return worldState().objects; }
+bool WorldManager::isFull() const { return worldState().objects.isFull(); }
+void WorldManager::setHudDrawnLast(bool last) { worldState().hudDrawnLast = last; }
+bool WorldManager::isHudDrawnLast() const { return worldState().hudDrawnLast; }
 
 bool WorldManager::isQueuedForDeletion(const Object* object) const {
     return object && worldState().deletions.contains(object);
@@ -206,8 +207,12 @@ void WorldManager::drawWorld() {
     const Pass pass(state);
     followWithView(state);
     for (int layer = FIRST_LAYER; layer <= LAST_LAYER; ++layer) {
-        drawLayer(state, layer, false);
-        drawLayer(state, layer, true);
+        if (state.hudDrawnLast) {
+            drawLayer(state, layer, ALL_BUT_HUD);
+            drawLayer(state, layer, HUD_ONLY);
+        } else {
+            drawLayer(state, layer, WHOLE_LAYER);
+        }
     }
     // A stagehand's drawing may take another out; the count is read again at every step.
     for (int i = 0; i < state.stagehandCount; ++i)
@@ -273,9 +278,6 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
 int WorldManager::broadcastEvent(const Event* event) {
     WorldState& state = worldState();
     const Pass pass(state);
-    // A frame begins with its step.
-    if (event->getType() == STEP_EVENT_TYPE)
-        state.fullnessTold = false;
     // The recipients are the objects as the broadcast begins, kept off the call stack so that
     // broadcasts made by handlers may nest deep.
     const int count = state.objects.getCount();

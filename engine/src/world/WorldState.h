@@ -46,8 +46,8 @@ struct WorldState {
     bool shutDownDeferred;
     // The lists passes take down, nested or not.
     SnapshotStack snapshots;
-    // An object was refused for want of room, and said so, since the frame's step.
-    bool fullnessTold;
+    // The HUD objects of each layer after its other objects, rather than in list order.
+    bool hudDrawnLast;
     // In the order they were added.
     Stagehand* stagehands[STAGEHAND_CAPACITY];
     int stagehandCount;
