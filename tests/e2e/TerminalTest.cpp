@@ -122,6 +122,41 @@ TEST_F(TerminalGameTest, EscapeEndsTheGameAtOnceWithTheTerminalAsFound) {
     expectTerminalGivenBack();
 }
 
+// Over a slow link the Escape that starts a mouse report may arrive alone, the rest after a gap:
+// still one report, which moves the shark, and no Escape.
+TEST_F(TerminalGameTest, AMouseReportSplitAfterItsEscapeIsNoEscape) {
+    startPlaying();
+    const int gaps[] = {50, 150};
+    const int columns[] = {40, 120};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(pane->sendBytes("\033"));
+        std::this_thread::sleep_for(milliseconds(gaps[i]));
+        ASSERT_TRUE(pane->sendBytes("[<35;" + std::to_string(columns[i] + 1) + ";13M"));
+        const Clock::time_point end = Clock::now() + milliseconds(3000);
+        int column = 0;
+        int row = 0;
+        while (!(pane->locate("vvv", column, row) && std::abs(column - columns[i]) <= 6) && Clock::now() < end)
+            std::this_thread::sleep_for(milliseconds(30));
+        EXPECT_LE(std::abs(column - columns[i]), 6) << "gap " << gaps[i] << " ms\n" << pane->capture();
+    }
+    EXPECT_EQ(pane->waitForExit(milliseconds(500)), -1) << "still playing";
+    EXPECT_FALSE(logged("Key Pressed ESCAPE", milliseconds(0)));
+}
+
+// The terminal reports its window losing and regaining the player's attention, as the desktop's
+// window does: play pauses meanwhile.
+TEST_F(TerminalGameTest, FocusReportsPauseTheGameWhileTheTerminalIsNotThePlayers) {
+    startPlaying();
+    ASSERT_TRUE(pane->sendBytes("\033[O"));
+    EXPECT_TRUE(pane->waitForText("Click the game's window to play on", milliseconds(2000))) << pane->capture();
+    ASSERT_TRUE(pane->sendBytes("\033[I"));
+    const Clock::time_point end = Clock::now() + milliseconds(2000);
+    while (pane->waitForText("Click the game's window to play on", milliseconds(0)) && Clock::now() < end)
+        std::this_thread::sleep_for(milliseconds(50));
+    EXPECT_FALSE(pane->waitForText("Click the game's window to play on", milliseconds(0))) << pane->capture();
+    EXPECT_TRUE(pane->waitForText("Points", milliseconds(0)));
+}
+
 TEST_F(TerminalGameTest, LinesOnStandardErrorWaitUntilThePictureIsGone) {
     // Without a sound card the audio device says so on standard error at the first frame.
     start(160, 48, e2e::TerminalPane::ErrorOutput::TO_PANE);
