@@ -8,6 +8,10 @@ namespace mv {
 
 class FrameClock;
 
+// Code that runs once a frame and belongs to no object: a game's rules, its HUD text. Takes the
+// frame's step number.
+using FrameHook = void (*)(int stepCount);
+
 // Starts the engine's services and runs the fixed-rate frame loop until the quit flag is set.
 class GameManager : public Manager {
 public:
@@ -57,6 +61,12 @@ public:
 
     // Replaces the frame loop's time source; null restores the steady clock.
     void setFrameClock(FrameClock* clock);
+    // Runs the hook every frame the world steps (not while paused), after the world is drawn and
+    // before the frame is shown: it sees the frame's moves done, and what it draws (such as
+    // DisplayManager::drawScreenString) shows over the world. Null removes it, and so does shutDown. What it marks or
+    // makes takes effect in the next frame's update, as for a collision handler.
+    void setFrameHook(FrameHook hook);
+    FrameHook getFrameHook() const;
 
 private:
     GameManager();

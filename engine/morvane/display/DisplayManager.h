@@ -4,7 +4,6 @@
 #include <morvane/core/Manager.h>
 #include <morvane/core/Vec2.h>
 #include <morvane/display/DrawnCell.h>
-#include <morvane/display/TextAlignment.h>
 
 #include <cstddef>
 #include <iosfwd>
@@ -34,6 +33,17 @@ enum BackendKind {
     TERMINAL_BACKEND = 2,
     // The page the program runs in, in a web build.
     WEB_BACKEND = 3,
+};
+
+// Where a line of text stands against the position it is drawn at.
+enum TextAlignment {
+    // The first character at the position.
+    ALIGN_LEFT = 0,
+    // The middle character (of an even length, the one right of the middle) at the position, as
+    // ViewObject centres its line.
+    ALIGN_CENTER = 1,
+    // The last character at the position.
+    ALIGN_RIGHT = 2,
 };
 
 // Paints the world as a grid of coloured characters. Drawing calls add cells to the frame;

@@ -50,6 +50,9 @@ public:
     // object is marked: a pointer to one already destroyed is ignored.
     void queueDeletion(Object* object);
     bool isQueuedForDeletion(const Object* object) const;
+    // Marks every object in the world for deletion, for a restart: objects made after the call
+    // (the new scene, made in the same handler) are not marked.
+    void clearWorld();
 
     // Destroys the marked objects, then moves every object by its velocity.
     void updateWorld();

@@ -30,6 +30,7 @@ struct LoopState {
     FrozenFrame frozenFrame;
     SteadyFrameClock steadyClock;
     FrameClock* clock = &steadyClock;
+    FrameHook hook = nullptr;
     // The stop signal that ended the last run, or 0.
     int stopSignal = 0;
 };
@@ -93,6 +94,8 @@ int GameManager::startUp(BackendKind backend) {
 
 void GameManager::shutDown() {
     runState().quit = true;
+    // The hook belongs to the game that set it; the next one starts without.
+    loopState().hook = nullptr;
     LogManager::getInstance().shutDown();
     setStarted(false);
 }
@@ -108,6 +111,9 @@ void GameManager::setFrameClock(FrameClock* clock) {
     LoopState& state = loopState();
     state.clock = clock ? clock : &state.steadyClock;
 }
+
+void GameManager::setFrameHook(FrameHook hook) { loopState().hook = hook; }
+FrameHook GameManager::getFrameHook() const { return loopState().hook; }
 
 void GameManager::setPaused(bool paused) { runState().paused = paused; }
 bool GameManager::isPaused() const { return runState().paused; }
@@ -128,6 +134,8 @@ void GameManager::runFrame() {
         state.frozenFrame.clear();
         world.updateWorld();
         world.drawWorld();
+        if (state.hook)
+            state.hook(state.stepCount);
     } else {
         state.frozenFrame.draw();
     }
