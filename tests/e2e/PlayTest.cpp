@@ -214,6 +214,10 @@ TEST_F(PlayTest, StartsOnTheTitleScreenWithItsMusic) {
     EXPECT_TRUE(waitForPeak(seconds(10))) << "no music was heard";
     ASSERT_TRUE(player->pressKey("q"));
     EXPECT_EQ(game->waitForExit(seconds(10)), 0);
+    // A clean start and end print nothing; the window library's complaint about a server
+    // without swap control (as Xvfb is) goes to the log.
+    EXPECT_EQ(game->outputLines(), std::vector<std::string>());
+    EXPECT_EQ(game->logCount("SFML: Setting vertical sync not supported"), 1);
 }
 
 // On a software rasteriser frames are put from memory shared with the server; a server that

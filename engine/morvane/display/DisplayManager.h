@@ -6,7 +6,7 @@
 #include <morvane/display/DrawnCell.h>
 
 #include <cstddef>
-#include <iosfwd>
+#include <string>
 
 namespace sf {
 class RenderWindow;
