@@ -20,6 +20,10 @@ enum GameEnd {
 // score, which it keeps when the points beat it.
 class GameOver : public mv::ViewObject {
 public:
+    // The end of a won or a lost game; the screen finds out itself why a lost game ended: a diver
+    // out of the world got away, else the shark ran out of lives.
+    explicit GameOver(bool won);
+    // The same, told why the game ended.
     explicit GameOver(GameEnd end);
     ~GameOver() override;
 
@@ -36,9 +40,19 @@ public:
     const std::string& getScoreLine() const { return m_scoreLine; }
     // The screen row of the reason; the score line is the row under it.
     int getReasonRow() const;
+    // What the player is left with once the game has closed: why it ended, the points and the
+    // best score, in one line.
+    const std::string& getPartingLine() const { return m_partingLine; }
+
+    // Whether an end screen is in the world. From the moment one is, the game is over: nothing
+    // the shark touches counts any more, so the score shown is the score kept.
+    static bool isShowing();
+    // A game's result as one line: "Out of lives. You scored 120 points. Best score: 300."
+    static std::string resultLine(const std::string& reason, int points, int best, bool better);
 
 private:
     static const Points* findPoints();
+    static GameEnd lostGameEnd();
     void showScore(int points);
     // Of end screens made in the same game, only the first one's lines are shown, so that two
     // reasons never overlap.
@@ -52,6 +66,7 @@ private:
     std::string m_reasonLine;
     int m_reasonColor;
     std::string m_scoreLine;
+    std::string m_partingLine;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "app/StopSignals.h"
 
+#include "backend/StopRequest.h"
+
 #include <morvane/core/Platform.h>
 
 #include <csignal>
@@ -16,10 +18,11 @@ void rememberStopSignal(int signalNumber) { caught = signalNumber; }
 
 void catchStopSignals() {
     caught = 0;
+    forgetStopRequest();
     Platform::catchStopSignals(rememberStopSignal);
 }
 
-int caughtStopSignal() { return caught; }
+int caughtStopSignal() { return caught ? static_cast<int>(caught) : requestedStop(); }
 
 const char* stopSignalName(int signalNumber) { return Platform::stopSignalName(signalNumber); }
 

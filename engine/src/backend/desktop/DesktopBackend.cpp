@@ -1,24 +1,28 @@
 #include "backend/desktop/DesktopBackend.h"
 
 #include "backend/EngineFont.h"
+#include "backend/LogStreamBuffer.h"
 #include "backend/OpenFailure.h"
 #include "backend/audio/AudioDevices.h"
-#include "backend/desktop/ComposedRenderer.h"
 #include "backend/desktop/DisplayServer.h"
+#include "backend/desktop/NewWindowMover.h"
 #include "backend/desktop/QuadRenderer.h"
 #include "backend/desktop/ScreenArea.h"
 #include "backend/desktop/ScreenColor.h"
 #include "backend/desktop/SfmlCompat.h"
-#include "backend/desktop/SharedImageRenderer.h"
-#include "backend/desktop/WindowEvents.h"
+#include "backend/desktop/WindowEvent.h"
+#include "backend/desktop/software/ComposedRenderer.h"
+#include "backend/desktop/software/SharedImageRenderer.h"
 #include "core/RegularFile.h"
 
 #include <morvane/core/LogManager.h>
 
 #include <SFML/OpenGL.hpp>
+#include <SFML/System/Err.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace mv {
@@ -61,7 +65,11 @@ DesktopBackend::DesktopBackend()
       m_sharedRefused(false),
       m_renderer(nullptr),
       m_software(false),
-      m_cells() {}
+      m_cells() {
+    // SFML's warnings ("Setting vertical sync not supported" on a server without the
+    // extension) are for the log, not the player's terminal.
+    sf::err().rdbuf(sfmlMessages());
+}
 
 DesktopBackend::~DesktopBackend() { close(); }
 
@@ -91,15 +99,20 @@ int DesktopBackend::open(const BackendSettings& settings) {
         settings.fullscreen ? usable : fitWindowToArea(settings.widthPixels, settings.heightPixels, usable);
     const sf::Vector2u size(static_cast<unsigned int>(placed.width), static_cast<unsigned int>(placed.height));
     m_window.reset(new sf::RenderWindow());
-    if (!sfml::openWindow(*m_window, size, static_cast<unsigned int>(colourDepth), windowString(m_title),
-                          settings.fullscreen))
-        m_window.reset();
+    {
+        // A full-screen window is placed at the screen's corner by the library itself.
+        std::unique_ptr<NewWindowMover> mover(settings.fullscreen ? nullptr : new NewWindowMover(heldConnection, placed));
+        if (!sfml::openWindow(*m_window, size, static_cast<unsigned int>(colourDepth), windowString(m_title),
+                              settings.fullscreen))
+            m_window.reset();
+    }
     disconnectFromDisplayServer(heldConnection);
     if (!m_window)
         return -1;
     // SFML does not centre new windows on X: 2.5 uses the screen's width for both axes, 3.0
     // subtracts half the window from the whole screen; either pushes a full-height window off
-    // the bottom of the screen.
+    // the bottom of the screen. The mover put it in place already where no window manager does;
+    // a window manager is asked again here.
     m_window->setPosition(sf::Vector2i(placed.left, placed.top));
     fitViewToWindow();
     m_window->setMouseCursorVisible(false);
@@ -147,14 +160,11 @@ void DesktopBackend::chooseRenderer() {
         m_renderer = sharedImageRenderer();
     if (way == COMPOSED || (way == SHARED_IMAGE && !m_renderer)) {
         if (!m_composed)
-            m_composed.reset(new ComposedRenderer(*m_window, m_glyphs, width, height));
+            m_composed.reset(new ComposedRenderer(*m_window, m_glyphs, width, height, quadRenderer()));
         m_renderer = m_composed.get();
     }
-    if (way == QUADS) {
-        if (!m_quads)
-            m_quads.reset(new QuadRenderer(*m_window, m_glyphs.getPage(), width, height));
-        m_renderer = m_quads.get();
-    }
+    if (way == QUADS)
+        m_renderer = &quadRenderer();
     m_renderer->place(box, m_window->getSize());
 }
 
@@ -162,12 +172,20 @@ CellRenderer* DesktopBackend::sharedImageRenderer() {
     if (!m_shared && !m_sharedRefused) {
         const unsigned int width = static_cast<unsigned int>(m_settings.widthPixels);
         const unsigned int height = static_cast<unsigned int>(m_settings.heightPixels);
-        std::unique_ptr<SharedImageRenderer> shared(new SharedImageRenderer(*m_window, m_glyphs, width, height));
+        std::unique_ptr<SharedImageRenderer> shared(
+            new SharedImageRenderer(*m_window, m_glyphs, width, height, quadRenderer()));
         m_sharedRefused = !shared->isOpen();
         if (!m_sharedRefused)
             m_shared = std::move(shared);
     }
     return m_shared.get();
+}
+
+QuadRenderer& DesktopBackend::quadRenderer() {
+    if (!m_quads)
+        m_quads.reset(new QuadRenderer(*m_window, m_glyphs.getPage(), static_cast<unsigned int>(m_settings.widthPixels),
+                                       static_cast<unsigned int>(m_settings.heightPixels)));
+    return *m_quads;
 }
 
 void DesktopBackend::setDrawing(Drawing drawing) {
@@ -179,9 +197,9 @@ void DesktopBackend::close() {
     if (!m_window)
         return;
     m_renderer = nullptr;
-    m_quads.reset();
     m_composed.reset();
     m_shared.reset();
+    m_quads.reset();
     m_sharedRefused = false;
     m_glyphs.setFont(nullptr, 0);
     m_window->close();
