@@ -214,9 +214,14 @@ windows-test: windows
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target morvane_wine_tests
 	@[ -f $(WINDOWS_DIR)/wine/system.reg ] || { echo "Making the Wine folder $(WINDOWS_DIR)/wine"; \
 	    $(WINE_ENV) wineboot -i >/dev/null 2>&1; $(WINE_ENV) wineserver -w; }
-	$(WINE_ENV) wineserver -p >/dev/null 2>&1; \
-	(cd $(WINDOWS_TREE) && $(WINE_ENV) ctest -L unit -j $(JOBS) --output-on-failure) && \
-	(cd $(BUILD_DIR) && $(WINE_ENV) ctest -L wine --output-on-failure); \
+	@# Wine's own services start with the first program and keep its output open, which would
+	@# hold up whatever reads it: for the unit tests they start here, on /dev/null, and stay with
+	@# the server. The game's runs start Wine afresh on each virtual screen, whose window the
+	@# desktop of that run's own services shows.
+	$(WINE_ENV) wineserver -p >/dev/null 2>&1; $(WINE_ENV) wineboot >/dev/null 2>&1; \
+	(cd $(WINDOWS_TREE) && $(WINE_ENV) ctest -L unit -j $(JOBS) --output-on-failure); \
+	status=$$?; $(WINE_ENV) wineserver -k >/dev/null 2>&1; $(WINE_ENV) wineserver -w >/dev/null 2>&1; \
+	[ $$status -eq 0 ] && (cd $(BUILD_DIR) && $(WINE_ENV) ctest -L wine --output-on-failure); \
 	status=$$?; $(WINE_ENV) wineserver -k >/dev/null 2>&1; exit $$status
 
 # `make test` plays the Windows build wherever Wine can be installed.

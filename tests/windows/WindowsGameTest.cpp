@@ -1,5 +1,6 @@
 // The Windows zip, unpacked and played under Wine on a virtual screen, as a player on Windows
-// would: the title, a game steered with the mouse, Escape, and the best score kept in %APPDATA%.
+// would: the title, a game steered with the mouse, Escape twice, and the best score kept in
+// %APPDATA%.
 #include "GameSession.h"
 
 #include <gtest/gtest.h>
@@ -136,8 +137,12 @@ TEST_F(WindowsGameTest, PlaysFromTheZipAndKeepsTheBestScoreInAppData) {
     EXPECT_TRUE(waitForScreen([&](const sf::Image& shot) { return frameAt(shot, left, 40, 12, WHITE); }, seconds(5)))
         << "the shark did not follow the pointer up and to the left";
 
+    // In play one Escape pauses and asks; the second leaves.
+    ASSERT_TRUE(player->pressKey("Escape"));
+    EXPECT_FALSE(game->hasExited(std::chrono::milliseconds(1000))) << "one Escape does not end a game";
     ASSERT_TRUE(player->pressKey("Escape"));
     EXPECT_EQ(game->waitForExit(seconds(20)), 0);
+    EXPECT_EQ(game->logCount("Key Pressed ESCAPE"), 2);
     // What the game scored replaced the damaged file: a number on a line of its own.
     const std::string saved = fileText(file);
     int points = -1;
