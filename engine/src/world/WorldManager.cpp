@@ -7,6 +7,7 @@
 #include <morvane/world/EventOut.h>
 #include <morvane/world/Object.h>
 
+#include "world/CellBarriers.h"
 #include "world/WorldState.h"
 
 #include <string>
@@ -238,6 +239,8 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
             if (object->getCollisionMode() == BLOCKING && other->getCollisionMode() == BLOCKING)
                 refused = true;
         }
+        if (meetCellBarriers(object, where))
+            refused = true;
         if (refused)
             return -1;
     }
