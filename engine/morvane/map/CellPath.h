@@ -10,7 +10,8 @@ struct CellPathSearch;
 
 // The cheapest path between two cells of a map (A*), through walkable cells only: four directions
 // with a diagonal cost of 0, eight otherwise, a diagonal step costing that much (1.41 by default)
-// and a straight one 1. The origin need not be walkable; the destination must be. The map must
+// and a straight one 1, counted in whole hundredths of a step as DijkstraMap counts them (so the
+// two agree exactly). The origin need not be walkable; the destination must be. The map must
 // outlive the path.
 class CellPath {
 public:
@@ -19,7 +20,8 @@ public:
     CellPath(const CellPath&) = delete;
     CellPath& operator=(const CellPath&) = delete;
 
-    // Multiplies each step's cost by the game's factor. The search takes no step as cheaper than
+    // Multiplies each step's cost by the game's factor (rounded to the hundredth, and never below
+    // one hundredth). The search takes no step as cheaper than
     // `lowestFactor` times its plain cost; a factor below that may give a path that is not the
     // cheapest. Null goes back to plain costs.
     void setStepCost(CellStepCost cost, void* userData, float lowestFactor = 1.0f);

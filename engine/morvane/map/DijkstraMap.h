@@ -26,7 +26,8 @@ public:
     // every cell unreached) for a source outside the map or no source at all.
     int compute(int x, int y);
     int compute(const int* xs, const int* ys, int count);
-    // The cost from the cell to its nearest source; -1 where no source is reached, and outside.
+    // The cost of the cheapest path from the nearest source to the cell (with a game's costs that
+    // differ by direction, the way from the source); -1 where no source is reached, and outside.
     float getDistance(int x, int y) const;
     // The neighbour to step to on a cheapest way towards the nearest source; 0, or -1 at a
     // source, at a cell no source reaches, and outside.

@@ -31,6 +31,7 @@ bool CellMapCells::resize(int newWidth, int newHeight) {
     }
     width = newWidth;
     height = newHeight;
+    ++walkableChanges;
     visibleRight = visibleBottom = -1;
     return true;
 }
@@ -82,6 +83,7 @@ int CellMap::setCell(int x, int y, char symbol, int color, bool walkable, bool t
     m_cells->colors[at] = color;
     setFlag(m_cells->flags[at], CellMapCells::WALKABLE, walkable);
     setFlag(m_cells->flags[at], CellMapCells::TRANSPARENT, transparent);
+    ++m_cells->walkableChanges;
     return 0;
 }
 
@@ -97,6 +99,7 @@ int CellMap::setWalkable(int x, int y, bool walkable) {
     if (!m_cells->contains(x, y))
         return outside("setWalkable", x, y);
     setFlag(m_cells->flags[m_cells->at(x, y)], CellMapCells::WALKABLE, walkable);
+    ++m_cells->walkableChanges;
     return 0;
 }
 
@@ -123,6 +126,7 @@ void CellMap::fill(char symbol, int color, bool walkable, bool transparent) {
         m_cells->colors[i] = color;
         m_cells->flags[i] = static_cast<unsigned char>((m_cells->flags[i] & (CellMapCells::VISIBLE | CellMapCells::SEEN)) | flags);
     }
+    ++m_cells->walkableChanges;
 }
 
 int CellMap::loadText(const std::string& text, const std::string& walls, int color) {
@@ -178,7 +182,7 @@ int CellMap::loadFile(const std::string& path, const std::string& walls, int col
 
 int CellMap::computeFov(int x, int y, int radius, bool lightWalls) {
     if (!m_cells->contains(x, y)) {
-        castShadows(*m_cells, 0, 0, -1, false);
+        clearVisible(*m_cells);
         LogManager::getInstance().logMessage("CellMap::computeFov(): Origin (%d, %d) is outside the map.", x, y);
         return -1;
     }

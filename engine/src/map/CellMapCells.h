@@ -27,6 +27,9 @@ struct CellMapCells {
 
     int width = 0;
     int height = 0;
+    // Counts changes of size and of walkable flags, so that what a path search worked out from
+    // them is known to be out of date.
+    unsigned long walkableChanges = 0;
     std::vector<char> symbols;
     std::vector<int> colors;
     std::vector<unsigned char> flags;
@@ -37,6 +40,9 @@ struct CellMapCells {
     int visibleRight = -1;
     int visibleBottom = -1;
 };
+
+// Makes no cell visible, clearing only the box the last field of view left.
+void clearVisible(CellMapCells& cells);
 
 // Clears the last field of view and works out a new one into the flags (see CellMap::computeFov);
 // the origin is in the map.

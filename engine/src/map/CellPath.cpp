@@ -4,6 +4,7 @@
 #include <morvane/map/CellMap.h>
 
 #include "map/CellMapCells.h"
+#include "map/StepCosts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,8 +19,8 @@ const int STEP_X[8] = {0, -1, 1, 0, -1, 1, -1, 1};
 const int STEP_Y[8] = {-1, 0, 0, 1, -1, -1, 1, 1};
 
 struct Open {
-    float estimate;
-    float cost;
+    std::uint32_t estimate;
+    std::uint32_t cost;
     int cell;
 };
 
@@ -34,59 +35,210 @@ struct LaterOpen {
 } // namespace
 
 struct CellPathSearch {
-    const CellMap* map;
-    float diagonalCost;
+    const CellMap* map = nullptr;
+    std::uint32_t diagonal = 0;
     CellStepCost stepCost = nullptr;
     void* userData = nullptr;
     float lowestFactor = 1.0f;
-    // Per cell: the search it was last reached in, so that a search clears nothing beforehand.
+    // Per cell: the search it was last reached in and closed in, so a search clears nothing first.
     std::vector<std::uint32_t> reachedIn;
     std::vector<std::uint32_t> closedIn;
-    std::vector<float> cost;
+    std::vector<std::uint32_t> cost;
     std::vector<int> cameFrom;
     std::uint32_t search = 0;
     std::vector<Open> open;
+    struct Waiting {
+        int cell;
+        std::uint32_t cost;
+    };
+    std::vector<std::vector<Waiting>> buckets;
+    // Per walkable cell, the number of the region of cells that reach one another by steps (-1
+    // for a wall), worked out again when the map's walkable flags change: a path between two
+    // regions is refused at once instead of after a search of the whole first region.
+    std::vector<int> region;
+    unsigned long regionChanges = 0;
+    int regionDirections = 0;
     std::vector<int> steps;
-    float pathCost = 0.0f;
-    int width = 0;
+    std::uint32_t pathCost = 0;
+    int pathWidth = 0;
 
-    float estimate(int x, int y, int toX, int toY) const;
-    void prepare(int cellCount);
+    int directions() const { return diagonal == 0 ? 4 : 8; }
+    // What is left to the destination, never more than it costs: in eight directions each step
+    // gains at most one cell along the longer axis, and a diagonal is worth taking only when it
+    // costs less than two straight steps.
+    std::uint32_t estimate(int x, int y, int toX, int toY) const {
+        const std::uint32_t dx = static_cast<std::uint32_t>(std::abs(x - toX));
+        const std::uint32_t dy = static_cast<std::uint32_t>(std::abs(y - toY));
+        if (diagonal == 0)
+            return STRAIGHT_STEP * (dx + dy);
+        const std::uint32_t low = std::min(dx, dy);
+        const std::uint32_t high = std::max(dx, dy);
+        if (diagonal < STRAIGHT_STEP)
+            return diagonal * high;
+        return std::min(diagonal, 2 * STRAIGHT_STEP) * low + STRAIGHT_STEP * (high - low);
+    }
+    void prepare(std::size_t cellCount);
+    void markRegions(const CellMapCells& cells);
+    bool searchByHeap(const CellMapCells& cells, int start, int goal, int toX, int toY);
+    bool searchByBuckets(const CellMapCells& cells, int start, int goal, int toX, int toY);
 };
 
-float CellPathSearch::estimate(int x, int y, int toX, int toY) const {
-    const int dx = std::abs(x - toX);
-    const int dy = std::abs(y - toY);
-    float guess;
-    if (diagonalCost <= 0.0f) {
-        guess = static_cast<float>(dx + dy);
-    } else {
-        const int low = std::min(dx, dy);
-        const int high = std::max(dx, dy);
-        // Each step gains at most one cell along the longer axis and costs at least the cheaper
-        // step; past twice the straight cost a diagonal is never worth taking.
-        if (diagonalCost < 1.0f)
-            guess = diagonalCost * static_cast<float>(high);
-        else
-            guess = std::min(diagonalCost, 2.0f) * static_cast<float>(low) + static_cast<float>(high - low);
-    }
-    return guess * lowestFactor;
-}
-
-void CellPathSearch::prepare(int cellCount) {
-    const std::size_t count = static_cast<std::size_t>(cellCount);
-    if (reachedIn.size() != count || ++search == 0) {
-        reachedIn.assign(count, 0);
-        closedIn.assign(count, 0);
-        cost.assign(count, 0.0f);
-        cameFrom.assign(count, -1);
+void CellPathSearch::prepare(std::size_t cellCount) {
+    if (reachedIn.size() != cellCount || ++search == 0) {
+        reachedIn.assign(cellCount, 0);
+        closedIn.assign(cellCount, 0);
+        cost.assign(cellCount, 0);
+        cameFrom.assign(cellCount, -1);
         search = 1;
     }
 }
 
+void CellPathSearch::markRegions(const CellMapCells& cells) {
+    if (regionDirections == directions() && regionChanges == cells.walkableChanges && region.size() == cells.flags.size())
+        return;
+    regionDirections = directions();
+    regionChanges = cells.walkableChanges;
+    region.assign(cells.flags.size(), -1);
+    std::vector<int> waiting;
+    int next = 0;
+    for (std::size_t first = 0; first < region.size(); ++first) {
+        if (region[first] >= 0 || (cells.flags[first] & CellMapCells::WALKABLE) == 0)
+            continue;
+        region[first] = next;
+        waiting.assign(1, static_cast<int>(first));
+        while (!waiting.empty()) {
+            const int cell = waiting.back();
+            waiting.pop_back();
+            const int x = cell % cells.width;
+            const int y = cell / cells.width;
+            for (int d = 0; d < regionDirections; ++d) {
+                const int nx = x + STEP_X[d];
+                const int ny = y + STEP_Y[d];
+                if (!cells.contains(nx, ny))
+                    continue;
+                const std::size_t neighbour = cells.at(nx, ny);
+                if (region[neighbour] < 0 && (cells.flags[neighbour] & CellMapCells::WALKABLE) != 0) {
+                    region[neighbour] = next;
+                    waiting.push_back(static_cast<int>(neighbour));
+                }
+            }
+        }
+        ++next;
+    }
+}
+
+// With a game's costs, whose sizes are anyone's guess, or a very dear diagonal: the waiting cells
+// in a heap.
+bool CellPathSearch::searchByHeap(const CellMapCells& cells, int start, int goal, int toX, int toY) {
+    const int width = cells.width;
+    const int height = cells.height;
+    const int directionCount = directions();
+    const unsigned char* const flags = cells.flags.data();
+    auto guess = [&](int x, int y) {
+        return static_cast<std::uint32_t>(static_cast<float>(estimate(x, y, toX, toY)) * lowestFactor);
+    };
+    open.clear();
+    reachedIn[start] = search;
+    cost[start] = 0;
+    cameFrom[start] = -1;
+    open.push_back(Open{guess(start % width, start / width), 0, start});
+    while (!open.empty()) {
+        std::pop_heap(open.begin(), open.end(), LaterOpen());
+        const Open next = open.back();
+        open.pop_back();
+        const int cell = next.cell;
+        if (closedIn[cell] == search || next.cost > cost[cell])
+            continue;
+        closedIn[cell] = search;
+        if (cell == goal)
+            return true;
+        const int x = cell % width;
+        const int y = cell / width;
+        for (int d = 0; d < directionCount; ++d) {
+            const int nx = x + STEP_X[d];
+            const int ny = y + STEP_Y[d];
+            if (static_cast<unsigned>(nx) >= static_cast<unsigned>(width) || static_cast<unsigned>(ny) >= static_cast<unsigned>(height))
+                continue;
+            const int neighbour = cell + STEP_Y[d] * width + STEP_X[d];
+            if ((flags[neighbour] & CellMapCells::WALKABLE) == 0 || closedIn[neighbour] == search)
+                continue;
+            std::uint32_t step = d < 4 ? STRAIGHT_STEP : diagonal;
+            if (stepCost && !gameStep(stepCost, userData, x, y, nx, ny, step, step))
+                continue;
+            const std::uint32_t reached = addCosts(next.cost, step);
+            if (reachedIn[neighbour] == search && cost[neighbour] <= reached)
+                continue;
+            reachedIn[neighbour] = search;
+            cost[neighbour] = reached;
+            cameFrom[neighbour] = cell;
+            open.push_back(Open{addCosts(reached, guess(nx, ny)), reached, neighbour});
+            std::push_heap(open.begin(), open.end(), LaterOpen());
+        }
+    }
+    return false;
+}
+
+// With plain costs the estimate is exact to the hundredth and the cost plus estimate of the cells
+// waiting never spreads wider than two steps, so they wait in a ring of buckets, one a value,
+// taken in order; the last cell put in a bucket comes out first, the one furthest along among
+// equals.
+bool CellPathSearch::searchByBuckets(const CellMapCells& cells, int start, int goal, int toX, int toY) {
+    const int width = cells.width;
+    const int height = cells.height;
+    const int directionCount = directions();
+    const unsigned char* const flags = cells.flags.data();
+    const std::uint32_t ring = 2 * std::max(STRAIGHT_STEP, diagonal) + 1;
+    if (buckets.size() != ring)
+        buckets.assign(ring, std::vector<Waiting>());
+    for (std::vector<Waiting>& bucket : buckets)
+        bucket.clear();
+    reachedIn[start] = search;
+    cost[start] = 0;
+    cameFrom[start] = -1;
+    std::uint32_t value = estimate(start % width, start / width, toX, toY);
+    buckets[value % ring].push_back(Waiting{start, 0});
+    std::size_t waiting = 1;
+    while (waiting > 0) {
+        std::vector<Waiting>& bucket = buckets[value % ring];
+        if (bucket.empty()) {
+            ++value;
+            continue;
+        }
+        const Waiting next = bucket.back();
+        bucket.pop_back();
+        --waiting;
+        const int cell = next.cell;
+        if (closedIn[cell] == search || next.cost > cost[cell])
+            continue;
+        closedIn[cell] = search;
+        if (cell == goal)
+            return true;
+        const int x = cell % width;
+        const int y = cell / width;
+        for (int d = 0; d < directionCount; ++d) {
+            const int nx = x + STEP_X[d];
+            const int ny = y + STEP_Y[d];
+            if (static_cast<unsigned>(nx) >= static_cast<unsigned>(width) || static_cast<unsigned>(ny) >= static_cast<unsigned>(height))
+                continue;
+            const int neighbour = cell + STEP_Y[d] * width + STEP_X[d];
+            if ((flags[neighbour] & CellMapCells::WALKABLE) == 0 || closedIn[neighbour] == search)
+                continue;
+            const std::uint32_t reached = next.cost + (d < 4 ? STRAIGHT_STEP : diagonal);
+            if (reachedIn[neighbour] == search && cost[neighbour] <= reached)
+                continue;
+            reachedIn[neighbour] = search;
+            cost[neighbour] = reached;
+            cameFrom[neighbour] = cell;
+            buckets[(reached + estimate(nx, ny, toX, toY)) % ring].push_back(Waiting{neighbour, reached});
+            ++waiting;
+        }
+    }
+    return false;
+}
+
 CellPath::CellPath(const CellMap& map, float diagonalCost) : m_search(new CellPathSearch) {
     m_search->map = &map;
-    m_search->diagonalCost = diagonalCost;
+    m_search->diagonal = diagonalHundredths(diagonalCost);
 }
 
 CellPath::~CellPath() { delete m_search; }
@@ -101,7 +253,8 @@ int CellPath::compute(int fromX, int fromY, int toX, int toY) {
     CellPathSearch& s = *m_search;
     const CellMapCells& cells = s.map->cells();
     s.steps.clear();
-    s.pathCost = 0.0f;
+    s.pathCost = 0;
+    s.pathWidth = cells.width;
     if (!cells.contains(fromX, fromY) || !cells.contains(toX, toY)) {
         LogManager::getInstance().logMessage("CellPath::compute(): (%d, %d) to (%d, %d) leaves the %d x %d map.", fromX, fromY,
                                              toX, toY, cells.width, cells.height);
@@ -111,67 +264,23 @@ int CellPath::compute(int fromX, int fromY, int toX, int toY) {
         return 0;
     if ((cells.flags[cells.at(toX, toY)] & CellMapCells::WALKABLE) == 0)
         return -1;
-
-    const int width = cells.width;
-    const int height = cells.height;
-    s.prepare(width * height);
-    const std::uint32_t search = s.search;
-    const int directions = s.diagonalCost <= 0.0f ? 4 : 8;
     const int start = static_cast<int>(cells.at(fromX, fromY));
     const int goal = static_cast<int>(cells.at(toX, toY));
-    s.open.clear();
-    s.reachedIn[start] = search;
-    s.cost[start] = 0.0f;
-    s.cameFrom[start] = -1;
-    s.open.push_back(Open{s.estimate(fromX, fromY, toX, toY), 0.0f, start});
+    // A game's costs only ever forbid more steps, so cells in different regions stay apart.
+    s.markRegions(cells);
+    const int startRegion = s.region[static_cast<std::size_t>(start)];
+    if (startRegion >= 0 && startRegion != s.region[static_cast<std::size_t>(goal)])
+        return -1;
 
-    bool found = false;
-    while (!s.open.empty()) {
-        std::pop_heap(s.open.begin(), s.open.end(), LaterOpen());
-        const Open next = s.open.back();
-        s.open.pop_back();
-        const int cell = next.cell;
-        if (s.closedIn[cell] == search || next.cost > s.cost[cell])
-            continue;
-        s.closedIn[cell] = search;
-        if (cell == goal) {
-            found = true;
-            break;
-        }
-        const int x = cell % width;
-        const int y = cell / width;
-        for (int d = 0; d < directions; ++d) {
-            const int nx = x + STEP_X[d];
-            const int ny = y + STEP_Y[d];
-            if (nx < 0 || ny < 0 || nx >= width || ny >= height)
-                continue;
-            const int neighbour = cell + STEP_Y[d] * width + STEP_X[d];
-            if ((cells.flags[static_cast<std::size_t>(neighbour)] & CellMapCells::WALKABLE) == 0 || s.closedIn[neighbour] == search)
-                continue;
-            float step = d < 4 ? 1.0f : s.diagonalCost;
-            if (s.stepCost) {
-                const float factor = s.stepCost(x, y, nx, ny, s.userData);
-                if (!(factor > 0.0f))
-                    continue;
-                step *= factor;
-            }
-            const float reached = next.cost + step;
-            if (s.reachedIn[neighbour] == search && s.cost[neighbour] <= reached)
-                continue;
-            s.reachedIn[neighbour] = search;
-            s.cost[neighbour] = reached;
-            s.cameFrom[neighbour] = cell;
-            s.open.push_back(Open{reached + s.estimate(nx, ny, toX, toY), reached, neighbour});
-            std::push_heap(s.open.begin(), s.open.end(), LaterOpen());
-        }
-    }
+    s.prepare(cells.flags.size());
+    const bool byHeap = s.stepCost || s.diagonal > RING_DIAGONAL_LIMIT;
+    const bool found = byHeap ? s.searchByHeap(cells, start, goal, toX, toY) : s.searchByBuckets(cells, start, goal, toX, toY);
     if (!found)
         return -1;
-    s.pathCost = s.cost[goal];
-    for (int cell = goal; cell != start; cell = s.cameFrom[cell])
+    s.pathCost = s.cost[static_cast<std::size_t>(goal)];
+    for (int cell = goal; cell != start; cell = s.cameFrom[static_cast<std::size_t>(cell)])
         s.steps.push_back(cell);
     std::reverse(s.steps.begin(), s.steps.end());
-    s.width = width;
     return 0;
 }
 
@@ -181,11 +290,11 @@ int CellPath::getStep(int index, int& x, int& y) const {
     if (index < 0 || index >= getLength())
         return -1;
     const int cell = m_search->steps[static_cast<std::size_t>(index)];
-    x = cell % m_search->width;
-    y = cell / m_search->width;
+    x = cell % m_search->pathWidth;
+    y = cell / m_search->pathWidth;
     return 0;
 }
 
-float CellPath::getCost() const { return m_search->pathCost; }
+float CellPath::getCost() const { return static_cast<float>(m_search->pathCost) * 0.01f; }
 
 } // namespace mv

@@ -4,6 +4,7 @@
 #include <morvane/map/CellMap.h>
 
 #include "map/CellMapCells.h"
+#include "map/StepCosts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,7 +20,6 @@ const std::uint32_t UNREACHED = 0xFFFFFFFFu;
 // Straight steps first, then diagonals.
 const int STEP_X[8] = {-1, 0, 1, 0, -1, 1, 1, -1};
 const int STEP_Y[8] = {0, -1, 0, 1, -1, -1, 1, 1};
-const std::uint32_t STRAIGHT = 100;
 
 } // namespace
 
@@ -32,7 +32,7 @@ struct DijkstraSearch {
     int height = 0;
     std::vector<std::uint32_t> distance;
     // Plain costs come in two sizes only, so cells wait in a ring of buckets, one a cost (Dial's
-    // way), each taken in turn; a game's costs need a heap.
+    // way), each taken in turn; a game's costs, or a very dear diagonal, need a heap.
     std::vector<std::vector<int>> buckets;
     std::vector<std::pair<std::uint32_t, int>> heap;
 
@@ -42,27 +42,39 @@ struct DijkstraSearch {
 
 void DijkstraSearch::spreadByBuckets(const CellMapCells& cells, int directions, std::size_t waiting) {
     const std::uint32_t ring = static_cast<std::uint32_t>(buckets.size());
+    const unsigned char* const flags = cells.flags.data();
+    std::uint32_t* const reachedAt = distance.data();
+    int offset[8];
+    std::uint32_t stepOf[8];
+    for (int d = 0; d < 8; ++d) {
+        offset[d] = STEP_Y[d] * width + STEP_X[d];
+        stepOf[d] = d < 4 ? STRAIGHT_STEP : diagonal;
+    }
     for (std::uint32_t reached = 0; waiting > 0; ++reached) {
         std::vector<int>& bucket = buckets[reached % ring];
         // Cells reached at this cost may add more at the same cost only with a step of 0, which
         // plain costs never have; the bucket is walked by index as it stays put.
         for (std::size_t i = 0; i < bucket.size(); ++i) {
             const int cell = bucket[i];
-            if (distance[static_cast<std::size_t>(cell)] != reached)
+            if (reachedAt[cell] != reached)
                 continue;
-            const int x = cell % width;
             const int y = cell / width;
+            const int x = cell - y * width;
+            // Away from the edges every neighbour is in the map.
+            const bool inside = x > 0 && y > 0 && x < width - 1 && y < height - 1;
             for (int d = 0; d < directions; ++d) {
-                const int nx = x + STEP_X[d];
-                const int ny = y + STEP_Y[d];
-                if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+                if (!inside) {
+                    const int nx = x + STEP_X[d];
+                    const int ny = y + STEP_Y[d];
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+                        continue;
+                }
+                const int neighbour = cell + offset[d];
+                const std::uint32_t next = reached + stepOf[d];
+                if (reachedAt[neighbour] <= next || (flags[neighbour] & CellMapCells::WALKABLE) == 0)
                     continue;
-                const std::size_t neighbour = static_cast<std::size_t>(cell + STEP_Y[d] * width + STEP_X[d]);
-                const std::uint32_t next = reached + (d < 4 ? STRAIGHT : diagonal);
-                if (distance[neighbour] <= next || (cells.flags[neighbour] & CellMapCells::WALKABLE) == 0)
-                    continue;
-                distance[neighbour] = next;
-                buckets[next % ring].push_back(static_cast<int>(neighbour));
+                reachedAt[neighbour] = next;
+                buckets[next % ring].push_back(neighbour);
                 ++waiting;
             }
         }
@@ -90,13 +102,10 @@ void DijkstraSearch::spreadByHeap(const CellMapCells& cells, int directions) {
             const std::size_t neighbour = static_cast<std::size_t>(cell + STEP_Y[d] * width + STEP_X[d]);
             if ((cells.flags[neighbour] & CellMapCells::WALKABLE) == 0)
                 continue;
-            const float factor = stepCost(x, y, nx, ny, userData);
-            if (!(factor > 0.0f))
+            std::uint32_t step = d < 4 ? STRAIGHT_STEP : diagonal;
+            if (stepCost && !gameStep(stepCost, userData, x, y, nx, ny, step, step))
                 continue;
-            // Clamped, so that a huge factor makes a dear step rather than a wrapped-round cheap one.
-            const double step = static_cast<double>(factor) * (d < 4 ? STRAIGHT : diagonal);
-            const double sum = static_cast<double>(next.first) + step;
-            const std::uint32_t reached = sum >= UNREACHED - 1.0 ? UNREACHED - 1 : static_cast<std::uint32_t>(sum);
+            const std::uint32_t reached = addCosts(next.first, step);
             if (distance[neighbour] <= reached)
                 continue;
             distance[neighbour] = reached;
@@ -108,9 +117,7 @@ void DijkstraSearch::spreadByHeap(const CellMapCells& cells, int directions) {
 
 DijkstraMap::DijkstraMap(const CellMap& map, float diagonalCost) : m_search(new DijkstraSearch) {
     m_search->map = &map;
-    // In hundredths, rounded to the nearest so that 1.41 is 141 and not the 140 a float's
-    // 140.99998 truncates to.
-    m_search->diagonal = diagonalCost > 0.0f ? static_cast<std::uint32_t>(diagonalCost * 100.0f + 0.5f) : 0;
+    m_search->diagonal = diagonalHundredths(diagonalCost);
 }
 
 DijkstraMap::~DijkstraMap() { delete m_search; }
@@ -139,7 +146,7 @@ int DijkstraMap::compute(const int* xs, const int* ys, int count) {
             return -1;
         }
     const int directions = s.diagonal == 0 ? 4 : 8;
-    if (s.stepCost) {
+    if (s.stepCost || s.diagonal > RING_DIAGONAL_LIMIT) {
         s.heap.clear();
         for (int i = 0; i < count; ++i) {
             const std::size_t source = cells.at(xs[i], ys[i]);
@@ -149,7 +156,7 @@ int DijkstraMap::compute(const int* xs, const int* ys, int count) {
         s.spreadByHeap(cells, directions);
         return 0;
     }
-    const std::size_t ring = std::max(STRAIGHT, s.diagonal) + 1;
+    const std::size_t ring = std::max(STRAIGHT_STEP, s.diagonal) + 1;
     if (s.buckets.size() != ring)
         s.buckets.assign(ring, std::vector<int>());
     for (std::vector<int>& bucket : s.buckets)

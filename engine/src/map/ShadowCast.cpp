@@ -1,32 +1,42 @@
 // Symmetric shadowcasting (Albert Ford's formulation): each quadrant is swept row by row away from
 // the origin; a row is the set of cells at one depth between two slopes, walls narrow the slopes
-// and split the row in two. Slopes are floats, rounded as the best-known implementation rounds
-// them, so that the visible cells agree with it cell for cell, also on the rows a slope meets at
-// a cell's corner.
+// and split the row in two. Slopes are exact fractions, so that sight is the same both ways
+// between any two floor cells however far apart; where a slope meets a row at a cell's corner, the
+// row's first cell is taken and its last left, as libtcod's FOV_SYMMETRIC_SHADOWCAST does.
 
 #include "map/CellMapCells.h"
 
-#include <cfloat>
-#include <cmath>
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 namespace mv {
 
 namespace {
 
+typedef std::int64_t Whole;
+
+// A slope: numerator over a positive denominator.
+struct Slope {
+    Whole over;
+    Whole under;
+};
+
 struct Row {
     int depth;
-    float low;
-    float high;
+    Slope low;
+    Slope high;
 };
 
 // The slope through the left edge of a column at a depth.
-float edgeSlope(int depth, int column) {
-    return (2.0f * static_cast<float>(column) - 1.0f) / (2.0f * static_cast<float>(depth));
-}
+Slope edgeSlope(int depth, int column) { return Slope{2 * static_cast<Whole>(column) - 1, 2 * static_cast<Whole>(depth)}; }
 
-int roundHalfUp(float value) { return static_cast<int>(std::round(value * (1.0f + FLT_EPSILON))); }
-int roundHalfDown(float value) { return static_cast<int>(std::round(value * (1.0f - FLT_EPSILON))); }
+Whole floorDivide(Whole a, Whole b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+Whole ceilDivide(Whole a, Whole b) { return -floorDivide(-a, b); }
+
+// a / b rounded to the nearest whole number, b > 0; a half away from zero, or towards it.
+Whole roundHalfAway(Whole a, Whole b) { return a >= 0 ? floorDivide(2 * a + b, 2 * b) : -floorDivide(-2 * a + b, 2 * b); }
+Whole roundHalfToZero(Whole a, Whole b) { return a >= 0 ? ceilDivide(2 * a - b, 2 * b) : -ceilDivide(-2 * a - b, 2 * b); }
 
 class Caster {
 public:
@@ -46,7 +56,7 @@ public:
         m_columnX = columnX;
         m_columnY = columnY;
         m_rows.clear();
-        m_rows.push_back(Row{1, -1.0f, 1.0f});
+        m_rows.push_back(Row{1, Slope{-1, 1}, Slope{1, 1}});
         while (!m_rows.empty()) {
             Row row = m_rows.back();
             m_rows.pop_back();
@@ -74,8 +84,9 @@ public:
             m_bottom = y;
     }
 
-    int m_left = 0;
-    int m_top = 0;
+    // The box of the cells marked, empty to begin with.
+    int m_left = INT_MAX;
+    int m_top = INT_MAX;
     int m_right = -1;
     int m_bottom = -1;
 
@@ -92,9 +103,9 @@ private:
             const int centreY = m_originY + depth * m_depthY;
             if (!m_cells.contains(centreX, centreY))
                 return;
-            const float depthF = static_cast<float>(depth);
-            const int columnMin = roundHalfUp(depthF * row.low);
-            const int columnMax = roundHalfDown(depthF * row.high);
+            const Whole highAtDepth = depth * row.high.over;
+            const int columnMin = static_cast<int>(roundHalfAway(depth * row.low.over, row.low.under));
+            const int columnMax = static_cast<int>(roundHalfToZero(highAtDepth, row.high.under));
             bool previousWall = false;
             for (int column = columnMin; column <= columnMax; ++column) {
                 const int x = centreX + column * m_columnX;
@@ -102,8 +113,9 @@ private:
                 if (!m_cells.contains(x, y))
                     continue;
                 const bool wall = (m_cells.flags[m_cells.at(x, y)] & CellMapCells::TRANSPARENT) == 0;
-                const float columnF = static_cast<float>(column);
-                if (wall || (columnF >= depthF * row.low && columnF <= depthF * row.high))
+                // A floor cell shows when its centre lies between the slopes (the low one moves
+                // up past walls as the row goes).
+                if (wall || (column * row.low.under >= depth * row.low.over && column * row.high.under <= highAtDepth))
                     mark(x, y, wall);
                 if (previousWall && !wall)
                     row.low = edgeSlope(depth, column);
@@ -132,10 +144,15 @@ private:
 
 } // namespace
 
-void castShadows(CellMapCells& cells, int originX, int originY, int radius, bool lightWalls) {
+void clearVisible(CellMapCells& cells) {
     for (int y = cells.visibleTop; y <= cells.visibleBottom; ++y)
         for (int x = cells.visibleLeft; x <= cells.visibleRight; ++x)
             cells.flags[cells.at(x, y)] &= static_cast<unsigned char>(~CellMapCells::VISIBLE);
+    cells.visibleRight = cells.visibleBottom = -1;
+}
+
+void castShadows(CellMapCells& cells, int originX, int originY, int radius, bool lightWalls) {
+    clearVisible(cells);
 
     Caster caster(cells, originX, originY, radius, lightWalls);
     const bool originWall = (cells.flags[cells.at(originX, originY)] & CellMapCells::TRANSPARENT) == 0;
