@@ -2,7 +2,7 @@
 // rasteriser's, edges snapped to 1/256 of a pixel), how a glyph's coverage lands over black, over
 // nothing and over other ink, and that drawing stays inside the band being composed.
 
-#include "backend/desktop/CellCanvas.h"
+#include "backend/desktop/software/CellCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -130,4 +131,54 @@ TEST(HeadlessGameTest, RunUntilStopsWhenTheConditionHoldsOrTheFramesRunOut) {
     EXPECT_EQ(mv::GameManager::getInstance().getStepCount(), 4);
     EXPECT_FALSE(game.runUntil([&] { return counter->presses > 0; }, 5));
     EXPECT_EQ(mv::GameManager::getInstance().getStepCount(), 9);
+}
+
+// Two games alive at once, ended in either order: the newer one keeps drawing after the older
+// one ends, and once both have ended the working folder and every variable a game sets are as
+// they were before the first, set or unset.
+TEST(HeadlessGameTest, GamesEndInEitherOrderAndGiveBackTheFolderAndTheVariables) {
+    struct Case {
+        const char* name;
+        bool olderEndsFirst;
+    };
+    const Case cases[] = {{"older one ends first", true}, {"newer one ends first", false}};
+    const std::string startedIn = std::filesystem::current_path().string();
+    setenv("XDG_DATA_HOME", "/somewhere/data", 1);
+    setenv("XDG_CACHE_HOME", "", 1);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_STATE_HOME");
+    unsetenv("ALSOFT_DRIVERS");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<mv::HeadlessGame> older(new mv::HeadlessGame);
+        std::unique_ptr<mv::HeadlessGame> newer(new mv::HeadlessGame);
+        const std::string newerFolder = newer->getFolder();
+        Counter* counter = new Counter;
+        newer->runFrames(1);
+        if (c.olderEndsFirst) {
+            const std::string olderFolder = older->getFolder();
+            older.reset();
+            EXPECT_FALSE(std::filesystem::exists(olderFolder));
+            EXPECT_EQ(std::filesystem::current_path().string(), newerFolder) << "the newer game keeps its folder";
+            EXPECT_EQ(std::string(std::getenv("XDG_DATA_HOME")).rfind(newerFolder, 0), 0u);
+            counter->presses = 7;
+            newer->runFrames(1);
+            EXPECT_TRUE(newer->findText("Presses 7")) << "the newer game still draws";
+            EXPECT_EQ(mv::WorldManager::getInstance().getObjects().getCount(), 1);
+        } else {
+            newer.reset();
+            EXPECT_EQ(std::filesystem::current_path().string(), older->getFolder()) << "back in the older game's folder";
+            EXPECT_EQ(std::string(std::getenv("XDG_DATA_HOME")).rfind(older->getFolder(), 0), 0u);
+        }
+        older.reset();
+        newer.reset();
+        EXPECT_FALSE(std::filesystem::exists(newerFolder));
+        EXPECT_EQ(std::filesystem::current_path().string(), startedIn);
+        ASSERT_NE(std::getenv("XDG_DATA_HOME"), nullptr);
+        EXPECT_STREQ(std::getenv("XDG_DATA_HOME"), "/somewhere/data");
+        ASSERT_NE(std::getenv("XDG_CACHE_HOME"), nullptr);
+        EXPECT_STREQ(std::getenv("XDG_CACHE_HOME"), "");
+        for (const char* unset : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "ALSOFT_DRIVERS"})
+            EXPECT_EQ(std::getenv(unset), nullptr) << unset;
+    }
 }

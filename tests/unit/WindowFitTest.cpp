@@ -1,5 +1,5 @@
 // Fitting the 1920 x 1080 picture to a desktop's usable area, and mapping window pixels back.
-#include "backend/desktop/DesktopEvents.h"
+#include "backend/desktop/WindowEvent.h"
 #include "backend/desktop/Letterbox.h"
 #include "backend/desktop/ScreenArea.h"
 #include "backend/desktop/SfmlCompat.h"

@@ -25,14 +25,18 @@ namespace mv {
 //     EXPECT_TRUE(game.findText("Score 10"));
 //
 // One game at a time: each starts the engine afresh, forgetting the objects, resources and
-// input of the one before, so that tests may share a process.
+// input of the one before, so that tests may share a process. Games may end in any order: the
+// newest has the engine, an older one ending leaves it to the newest, and when the last one
+// ends the working folder and the variables games set (XDG_DATA_HOME, XDG_CONFIG_HOME,
+// XDG_STATE_HOME, XDG_CACHE_HOME, ALSOFT_DRIVERS) are as they were before the first.
 class HeadlessGame {
 public:
     // Starts the engine; `assets` names a folder whose files the game reads, linked into the
     // temporary folder under the same names (none when empty).
     explicit HeadlessGame(const std::string& assets = std::string());
-    // Destroys every object, shuts the engine down, goes back to the folder it was started in
-    // and removes the temporary one (kept when MORVANE_KEEP_TEST_FOLDER is set, for a look).
+    // The newest game destroys every object, shuts the engine down and gives back the working
+    // folder and the variables as it found them; any game removes its temporary folder (kept
+    // when MORVANE_KEEP_TEST_FOLDER is set, for a look).
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -81,7 +85,6 @@ public:
     int getPlayCount(const std::string& soundLabel) const;
 
 private:
-    std::string m_startedIn;
     std::string m_folder;
 };
 

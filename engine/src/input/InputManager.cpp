@@ -13,7 +13,7 @@
 #include "input/KeyNames.h"
 
 #if MORVANE_HAVE_DESKTOP
-#include "backend/desktop/DesktopEvents.h"
+#include "backend/desktop/WindowEvent.h"
 #endif
 
 namespace mv {

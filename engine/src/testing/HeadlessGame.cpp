@@ -12,10 +12,13 @@
 #include "input/InputReset.h"
 #include "resources/ResourceTables.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include <unistd.h>
 
@@ -27,6 +30,52 @@ namespace fs = std::filesystem;
 
 // The folders a desktop program keeps its files in, pointed into the test's own folder.
 const char* const USER_FOLDERS[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"};
+// Every variable a game sets, so every one it gives back.
+const char* const GAME_VARIABLES[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME",
+                                      "ALSOFT_DRIVERS"};
+
+// What a game changes in the process: the working folder and the variables.
+struct Surroundings {
+    std::string folder;
+    std::vector<std::pair<const char*, std::optional<std::string>>> variables;
+};
+
+Surroundings currentSurroundings() {
+    Surroundings now;
+    std::error_code error;
+    now.folder = fs::current_path(error).string();
+    for (const char* name : GAME_VARIABLES) {
+        const char* value = std::getenv(name);
+        now.variables.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    return now;
+}
+
+void restore(const Surroundings& before) {
+    std::error_code error;
+    // A folder removed meanwhile cannot be gone back to; the temporary folder stands in.
+    if (before.folder.empty() || chdir(before.folder.c_str()) != 0)
+        fs::current_path(fs::temp_directory_path(error), error);
+    for (const auto& variable : before.variables) {
+        if (variable.second)
+            setenv(variable.first, variable.second->c_str(), 1);
+        else
+            unsetenv(variable.first);
+    }
+}
+
+// The games alive, oldest first, each with the surroundings it found. Only the newest has the
+// engine; an older one ending leaves it alone and hands what it found to the game made after it,
+// so that the newest one, ending, gives back what was there before any game that is gone.
+struct LiveGame {
+    const HeadlessGame* game;
+    Surroundings before;
+};
+
+std::vector<LiveGame>& liveGames() {
+    static std::vector<LiveGame> games;
+    return games;
+}
 
 std::string makeFolder() {
     std::error_code error;
@@ -80,9 +129,8 @@ void endEarlierGame() {
 
 } // namespace
 
-HeadlessGame::HeadlessGame(const std::string& assets) : m_startedIn(), m_folder(makeFolder()) {
-    std::error_code error;
-    m_startedIn = fs::current_path(error).string();
+HeadlessGame::HeadlessGame(const std::string& assets) : m_folder(makeFolder()) {
+    liveGames().push_back(LiveGame{this, currentSurroundings()});
     endEarlierGame();
     if (!m_folder.empty() && chdir(m_folder.c_str()) == 0) {
         linkAssets(assets, m_folder);
@@ -98,10 +146,17 @@ HeadlessGame::HeadlessGame(const std::string& assets) : m_startedIn(), m_folder(
 }
 
 HeadlessGame::~HeadlessGame() {
-    endEarlierGame();
+    std::vector<LiveGame>& games = liveGames();
+    auto self = std::find_if(games.begin(), games.end(), [this](const LiveGame& live) { return live.game == this; });
+    if (self != games.end() && self + 1 == games.end()) {
+        endEarlierGame();
+        restore(self->before);
+    } else if (self != games.end()) {
+        (self + 1)->before = std::move(self->before);
+    }
+    if (self != games.end())
+        games.erase(self);
     std::error_code error;
-    if (!m_startedIn.empty() && chdir(m_startedIn.c_str()) != 0)
-        fs::current_path(fs::temp_directory_path(error), error);
     const char* keep = std::getenv("MORVANE_KEEP_TEST_FOLDER");
     if (!m_folder.empty() && !(keep && *keep))
         fs::remove_all(m_folder, error);

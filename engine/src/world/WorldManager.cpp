@@ -6,10 +6,12 @@
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/EventOut.h>
 #include <morvane/world/Object.h>
+#include <morvane/world/Stagehand.h>
 
 #include "world/CellBarriers.h"
 #include "world/WorldState.h"
 
+#include <algorithm>
 #include <string>
 
 namespace mv {
@@ -39,10 +41,15 @@ bool isStillLive(const WorldState& state, const Object* object, unsigned long de
     return state.destructions == destructionsBefore || state.live.contains(object);
 }
 
-void drawLayer(const WorldState& state, int layer, bool hud) {
+enum LayerPart { WHOLE_LAYER, ALL_BUT_HUD, HUD_ONLY };
+
+void drawLayer(const WorldState& state, int layer, LayerPart part) {
     for (int i = 0; i < state.objects.getCount(); ++i) {
         Object* object = state.objects[i];
-        if (object->getLayer() != layer || object->isHud() != hud)
+        if (object->getLayer() != layer)
+            continue;
+        const bool hud = object->isHud();
+        if ((part == ALL_BUT_HUD && hud) || (part == HUD_ONLY && !hud))
             continue;
         if (hud || rectsOverlap(rectAtPosition(object, object->getPosition()), state.view))
             object->draw();
@@ -54,13 +61,17 @@ void drawLayer(const WorldState& state, int layer, bool hud) {
 WorldState::WorldState()
     : live(4 * static_cast<std::size_t>(OBJECT_CAPACITY)),
       destructions(0),
+      viewFollowing(nullptr),
       scan(objects),
       index(objects),
       search(&index),
       searchMode(BY_INDEX),
       passDepth(0),
       shutDownDeferred(false),
-      fullnessTold(false) {}
+      snapshots(),
+      hudDrawnLast(false),
+      stagehands(),
+      stagehandCount(0) {}
 
 void WorldState::setSearchMode(SearchMode mode) {
     if (mode == searchMode)
@@ -100,6 +111,7 @@ int WorldManager::startUp() {
     state.objects.clear();
     state.deletions.clear();
     state.search->clear();
+    state.stagehandCount = 0;
     return Manager::startUp();
 }
 
@@ -122,6 +134,7 @@ void WorldManager::shutDown() {
         state.objects.clear();
         state.deletions.clear();
         state.search->clear();
+        state.stagehandCount = 0;
         // A shut-down asked for by one of those destructors is this one.
         state.shutDownDeferred = false;
     }
@@ -131,16 +144,9 @@ void WorldManager::shutDown() {
 void WorldManager::registerObject(Object* object) {
     WorldState& state = worldState();
     state.live.insert(object);
-    if (state.objects.isFull()) {
-        // A crowd of creations would give a line each; one a frame says it.
-        if (!state.fullnessTold)
-            LogManager::getInstance().logMessage(
-                "WorldManager::registerObject(): The world is full (%d objects); a new object is left out: it "
-                "gets no events and is neither moved nor drawn.",
-                OBJECT_CAPACITY);
-        state.fullnessTold = true;
+    // Left out silently: a game that wants to know asks isFull.
+    if (state.objects.isFull())
         return;
-    }
     state.objects.append(object);
     state.search->insert(object);
 }
@@ -153,10 +159,15 @@ void WorldManager::unregisterObject(Object* object) {
     state.search->remove(object);
     // A mark left behind would name whatever is made at this address next.
     state.deletions.remove(object);
+    if (state.viewFollowing == object)
+        state.viewFollowing = nullptr;
 }
 
 void WorldManager::objectMoved(Object* object) { worldState().search->update(object); }
 ObjectArray WorldManager::getObjects() const { return worldState().objects; }
+bool WorldManager::isFull() const { return worldState().objects.isFull(); }
+void WorldManager::setHudDrawnLast(bool last) { worldState().hudDrawnLast = last; }
+bool WorldManager::isHudDrawnLast() const { return worldState().hudDrawnLast; }
 
 bool WorldManager::isQueuedForDeletion(const Object* object) const {
     return object && worldState().deletions.contains(object);
@@ -195,18 +206,27 @@ void WorldManager::updateWorld() {
 void WorldManager::drawWorld() {
     WorldState& state = worldState();
     const Pass pass(state);
+    followWithView(state);
     for (int layer = FIRST_LAYER; layer <= LAST_LAYER; ++layer) {
-        drawLayer(state, layer, false);
-        drawLayer(state, layer, true);
+        if (state.hudDrawnLast) {
+            drawLayer(state, layer, ALL_BUT_HUD);
+            drawLayer(state, layer, HUD_ONLY);
+        } else {
+            drawLayer(state, layer, WHOLE_LAYER);
+        }
     }
+    // A stagehand's drawing may take another out; the count is read again at every step.
+    for (int i = 0; i < state.stagehandCount; ++i)
+        state.stagehands[i]->draw();
 }
 
 ObjectArray WorldManager::findCollisions(const Object* object, Vec2 where) const {
-    Object* contacts[CONTACT_ROOM];
-    const int count = worldState().search->find(object, rectAtPosition(object, where), contacts);
+    WorldState& state = worldState();
+    const Snapshot contacts(state.snapshots, CONTACT_ROOM);
+    const int count = state.search->find(object, rectAtPosition(object, where), contacts.slots());
     ObjectArray collisions;
     for (int i = 0; i < count; ++i)
-        collisions.append(contacts[i]);
+        collisions.append(contacts.slots()[i]);
     return collisions;
 }
 
@@ -217,9 +237,12 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
 
     if (object->getCollisionMode() != INTANGIBLE) {
         // The contacts are taken down before any handler runs, since handlers may move, make and
-        // destroy objects; on the stack, so that a move made by a handler has a list of its own.
-        Object* contacts[CONTACT_ROOM];
+        // destroy objects; each move has a list of its own, kept off the call stack so that moves
+        // made by handlers may nest deep.
+        Snapshot snapshot(state.snapshots, CONTACT_ROOM);
+        Object** const contacts = snapshot.slots();
         const int count = state.search->find(object, rectAtPosition(object, where), contacts);
+        snapshot.keep(static_cast<std::size_t>(count));
         const unsigned long destructions = state.destructions;
         bool refused = false;
         // One event serves every contact, its fields set afresh for each, so that a contact in a
@@ -258,17 +281,62 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
 int WorldManager::broadcastEvent(const Event* event) {
     WorldState& state = worldState();
     const Pass pass(state);
-    // A frame begins with its step.
-    if (event->getType() == STEP_EVENT_TYPE)
-        state.fullnessTold = false;
-    const ObjectArray recipients = state.objects;
+    // The recipients are the objects as the broadcast begins, kept off the call stack so that
+    // broadcasts made by handlers may nest deep.
+    const int count = state.objects.getCount();
+    const Snapshot snapshot(state.snapshots, static_cast<std::size_t>(count));
+    Object** const recipients = snapshot.slots();
+    std::copy(state.objects.begin(), state.objects.end(), recipients);
     const unsigned long destructions = state.destructions;
     int handled = 0;
     // A recipient destroyed by an earlier handler, against the rules, is passed over.
-    for (int i = 0; i < recipients.getCount(); ++i)
+    for (int i = 0; i < count; ++i)
         if (isStillLive(state, recipients[i], destructions) && recipients[i]->handleEvent(event))
             ++handled;
+    // A copy, as for the objects; one taken out by an earlier handler hears nothing more.
+    Stagehand* hands[STAGEHAND_CAPACITY];
+    const int handCount = state.stagehandCount;
+    for (int i = 0; i < handCount; ++i)
+        hands[i] = state.stagehands[i];
+    for (int i = 0; i < handCount; ++i)
+        if (hasStagehand(hands[i]))
+            hands[i]->handleEvent(event);
     return handled;
+}
+
+int WorldManager::addStagehand(Stagehand* hand) {
+    WorldState& state = worldState();
+    const char* refusal = !hand                                       ? "no stagehand given"
+                          : hasStagehand(hand)                         ? "added already"
+                          : state.stagehandCount == STAGEHAND_CAPACITY ? "no room left"
+                                                                       : nullptr;
+    if (refusal) {
+        LogManager::getInstance().logMessage("WorldManager::addStagehand(): Refused: %s (room for %d).", refusal,
+                                             STAGEHAND_CAPACITY);
+        return -1;
+    }
+    state.stagehands[state.stagehandCount++] = hand;
+    return 0;
+}
+
+void WorldManager::removeStagehand(Stagehand* hand) {
+    WorldState& state = worldState();
+    for (int i = 0; i < state.stagehandCount; ++i) {
+        if (state.stagehands[i] != hand)
+            continue;
+        for (int j = i + 1; j < state.stagehandCount; ++j)
+            state.stagehands[j - 1] = state.stagehands[j];
+        --state.stagehandCount;
+        return;
+    }
+}
+
+bool WorldManager::hasStagehand(const Stagehand* hand) const {
+    const WorldState& state = worldState();
+    for (int i = 0; i < state.stagehandCount; ++i)
+        if (state.stagehands[i] == hand)
+            return true;
+    return false;
 }
 
 Rect WorldManager::getWorldBounds() const { return worldState().worldBounds; }

@@ -3,14 +3,14 @@
 #include "backend/EngineFont.h"
 #include "backend/OpenFailure.h"
 #include "backend/audio/AudioDevices.h"
-#include "backend/desktop/ComposedRenderer.h"
 #include "backend/desktop/DisplayServer.h"
 #include "backend/desktop/QuadRenderer.h"
 #include "backend/desktop/ScreenArea.h"
 #include "backend/desktop/ScreenColor.h"
 #include "backend/desktop/SfmlCompat.h"
-#include "backend/desktop/SharedImageRenderer.h"
-#include "backend/desktop/WindowEvents.h"
+#include "backend/desktop/WindowEvent.h"
+#include "backend/desktop/software/ComposedRenderer.h"
+#include "backend/desktop/software/SharedImageRenderer.h"
 #include "core/RegularFile.h"
 
 #include <morvane/core/LogManager.h>
@@ -147,14 +147,11 @@ void DesktopBackend::chooseRenderer() {
         m_renderer = sharedImageRenderer();
     if (way == COMPOSED || (way == SHARED_IMAGE && !m_renderer)) {
         if (!m_composed)
-            m_composed.reset(new ComposedRenderer(*m_window, m_glyphs, width, height));
+            m_composed.reset(new ComposedRenderer(*m_window, m_glyphs, width, height, quadRenderer()));
         m_renderer = m_composed.get();
     }
-    if (way == QUADS) {
-        if (!m_quads)
-            m_quads.reset(new QuadRenderer(*m_window, m_glyphs.getPage(), width, height));
-        m_renderer = m_quads.get();
-    }
+    if (way == QUADS)
+        m_renderer = &quadRenderer();
     m_renderer->place(box, m_window->getSize());
 }
 
@@ -162,12 +159,20 @@ CellRenderer* DesktopBackend::sharedImageRenderer() {
     if (!m_shared && !m_sharedRefused) {
         const unsigned int width = static_cast<unsigned int>(m_settings.widthPixels);
         const unsigned int height = static_cast<unsigned int>(m_settings.heightPixels);
-        std::unique_ptr<SharedImageRenderer> shared(new SharedImageRenderer(*m_window, m_glyphs, width, height));
+        std::unique_ptr<SharedImageRenderer> shared(
+            new SharedImageRenderer(*m_window, m_glyphs, width, height, quadRenderer()));
         m_sharedRefused = !shared->isOpen();
         if (!m_sharedRefused)
             m_shared = std::move(shared);
     }
     return m_shared.get();
+}
+
+QuadRenderer& DesktopBackend::quadRenderer() {
+    if (!m_quads)
+        m_quads.reset(new QuadRenderer(*m_window, m_glyphs.getPage(), static_cast<unsigned int>(m_settings.widthPixels),
+                                       static_cast<unsigned int>(m_settings.heightPixels)));
+    return *m_quads;
 }
 
 void DesktopBackend::setDrawing(Drawing drawing) {
@@ -179,9 +184,9 @@ void DesktopBackend::close() {
     if (!m_window)
         return;
     m_renderer = nullptr;
-    m_quads.reset();
     m_composed.reset();
     m_shared.reset();
+    m_quads.reset();
     m_sharedRefused = false;
     m_glyphs.setFont(nullptr, 0);
     m_window->close();

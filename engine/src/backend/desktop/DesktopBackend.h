@@ -6,6 +6,7 @@
 #include "backend/desktop/CellRenderer.h"
 #include "backend/desktop/GlyphTable.h"
 #include "backend/desktop/Letterbox.h"
+#include "backend/desktop/QuadRenderer.h"
 #include "backend/desktop/WindowEvent.h"
 
 #include <SFML/Graphics.hpp>
@@ -18,9 +19,10 @@ namespace mv {
 
 // A window on the X desktop through SFML: fitted to the usable screen area (or covering the
 // screen), the logical picture letterboxed into it, the pointer mapped back through the same
-// box, and the frame drawn the way that costs least on the window's OpenGL: glyph quads on a GPU;
-// on a software rasteriser a picture composed in memory, handed to the X server as shared memory
-// (through OpenGL as a texture where the server cannot share memory, or the picture is scaled).
+// box, and the frame drawn the way that costs least on the window's OpenGL: glyph quads on a GPU
+// and wherever the picture is shown scaled; on a software rasteriser, unscaled, a picture composed
+// in memory, handed to the X server as shared memory (through OpenGL as a texture where the
+// server cannot share memory).
 class DesktopBackend : public Backend {
 public:
     // How frames are drawn: chosen from the renderer when the window opens, unless forced.
@@ -66,6 +68,8 @@ public:
 private:
     void chooseRenderer();
     CellRenderer* sharedImageRenderer();
+    // The quad way, which also draws the frames the composing ways cannot.
+    QuadRenderer& quadRenderer();
     void layOut(const CellFrame& frame);
 
     BackendSettings m_settings;
@@ -78,7 +82,7 @@ private:
     GlyphTable m_glyphs;
     Drawing m_drawing;
     // Each made when first taken, kept while the window is open: a test or a benchmark may switch.
-    std::unique_ptr<CellRenderer> m_quads;
+    std::unique_ptr<QuadRenderer> m_quads;
     std::unique_ptr<CellRenderer> m_composed;
     std::unique_ptr<CellRenderer> m_shared;
     // Whether the server refused shared pictures for this window: asked once a window.

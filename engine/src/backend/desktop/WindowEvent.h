@@ -1,6 +1,9 @@
 #ifndef MORVANE_BACKEND_DESKTOP_WINDOWEVENT_H
 #define MORVANE_BACKEND_DESKTOP_WINDOWEVENT_H
 
+#include "backend/InputEvent.h"
+#include "backend/desktop/Letterbox.h"
+
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/Mouse.hpp>
@@ -39,5 +42,23 @@ struct WindowEvent {
 };
 
 } // namespace mv::sfml
+
+namespace sf {
+class Event;
+}
+
+namespace mv {
+
+// The window event as the engine's, pointer positions mapped through the letterbox into screen
+// cells of the given size; false for events the engine has no use for.
+bool translateWindowEvent(const sfml::WindowEvent& event, const Letterbox& letterbox, float cellWidth,
+                          float cellHeight, InputEvent& input);
+
+// A window event in the engine's terms, as the open desktop window would give it to polling
+// (or an unscaled window's, when none is open); a resize refits the open window's picture.
+// False for events the engine has no use for.
+bool translateDesktopEvent(const sf::Event& event, InputEvent& input);
+
+} // namespace mv
 
 #endif

@@ -1,4 +1,4 @@
-#include "backend/desktop/GlyphAtlas.h"
+#include "backend/desktop/software/GlyphAtlas.h"
 
 #include "backend/desktop/QuadVertices.h"
 #include "backend/desktop/SfmlCompat.h"

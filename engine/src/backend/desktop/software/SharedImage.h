@@ -1,7 +1,7 @@
-#ifndef MORVANE_BACKEND_DESKTOP_SHAREDIMAGE_H
-#define MORVANE_BACKEND_DESKTOP_SHAREDIMAGE_H
+#ifndef MORVANE_BACKEND_DESKTOP_SOFTWARE_SHAREDIMAGE_H
+#define MORVANE_BACKEND_DESKTOP_SOFTWARE_SHAREDIMAGE_H
 
-#include "backend/desktop/CellCanvas.h"
+#include "backend/desktop/software/CellCanvas.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "backend/desktop/ComposedRenderer.h"
+#include "backend/desktop/software/ComposedRenderer.h"
 
 #include "backend/desktop/SfmlCompat.h"
 
@@ -7,8 +7,8 @@
 namespace mv {
 
 ComposedRenderer::ComposedRenderer(sf::RenderWindow& window, const GlyphTable& glyphs, unsigned int screenWidth,
-                                   unsigned int screenHeight)
-    : CellRenderer(window), m_composer(), m_canvas(), m_picture(), m_quads(window, glyphs.getPage(), screenWidth, screenHeight) {
+                                   unsigned int screenHeight, QuadRenderer& quads)
+    : CellRenderer(window), m_composer(), m_canvas(), m_picture(), m_quads(quads) {
     m_composer.setGlyphs(&glyphs);
     m_composer.setScreenSize(screenWidth, screenHeight);
     m_canvas.setSize(screenWidth, screenHeight);

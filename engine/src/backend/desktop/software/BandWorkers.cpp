@@ -1,4 +1,4 @@
-#include "backend/desktop/BandWorkers.h"
+#include "backend/desktop/software/BandWorkers.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "backend/desktop/SharedImageRenderer.h"
+#include "backend/desktop/software/SharedImageRenderer.h"
 
 #include "backend/desktop/SfmlCompat.h"
 
@@ -15,7 +15,7 @@ constexpr int MOST_THREADS = 4;
 } // namespace
 
 SharedImageRenderer::SharedImageRenderer(sf::RenderWindow& window, const GlyphTable& glyphs,
-                                         unsigned int screenWidth, unsigned int screenHeight)
+                                         unsigned int screenWidth, unsigned int screenHeight, QuadRenderer& quads)
     : CellRenderer(window),
       m_image(),
       m_composer(),
@@ -23,7 +23,7 @@ SharedImageRenderer::SharedImageRenderer(sf::RenderWindow& window, const GlyphTa
       m_canvases(),
       m_blank(),
       m_windowBlank(),
-      m_quads(window, glyphs.getPage(), screenWidth, screenHeight),
+      m_quads(quads),
       m_cells(nullptr),
       m_picture(-1),
       m_corner(0, 0),

@@ -1,7 +1,6 @@
-#include "backend/desktop/WindowEvents.h"
+#include "backend/desktop/WindowEvent.h"
 
 #include "backend/desktop/DesktopBackend.h"
-#include "backend/desktop/DesktopEvents.h"
 #include "backend/desktop/KeyTable.h"
 #include "backend/desktop/SfmlCompat.h"
 

@@ -1,4 +1,4 @@
-#include "backend/desktop/SharedImage.h"
+#include "backend/desktop/software/SharedImage.h"
 
 #include "backend/desktop/DisplayServer.h"
 

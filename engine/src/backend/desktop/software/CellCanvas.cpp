@@ -1,4 +1,4 @@
-#include "backend/desktop/CellCanvas.h"
+#include "backend/desktop/software/CellCanvas.h"
 
 #include <algorithm>
 #include <cmath>

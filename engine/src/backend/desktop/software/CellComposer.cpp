@@ -1,4 +1,4 @@
-#include "backend/desktop/CellComposer.h"
+#include "backend/desktop/software/CellComposer.h"
 
 #include "backend/desktop/SfmlCompat.h"
 

@@ -1,12 +1,12 @@
-#ifndef MORVANE_BACKEND_DESKTOP_SHAREDIMAGERENDERER_H
-#define MORVANE_BACKEND_DESKTOP_SHAREDIMAGERENDERER_H
+#ifndef MORVANE_BACKEND_DESKTOP_SOFTWARE_SHAREDIMAGERENDERER_H
+#define MORVANE_BACKEND_DESKTOP_SOFTWARE_SHAREDIMAGERENDERER_H
 
-#include "backend/desktop/BandWorkers.h"
-#include "backend/desktop/CellCanvas.h"
-#include "backend/desktop/CellComposer.h"
 #include "backend/desktop/CellRenderer.h"
 #include "backend/desktop/QuadRenderer.h"
-#include "backend/desktop/SharedImage.h"
+#include "backend/desktop/software/BandWorkers.h"
+#include "backend/desktop/software/CellCanvas.h"
+#include "backend/desktop/software/CellComposer.h"
+#include "backend/desktop/software/SharedImage.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,11 +17,12 @@ namespace mv {
 // window by the server itself: no OpenGL at all, where a software rasteriser would spend longer
 // uploading the picture and drawing it than composing it. For a window that shows the picture
 // unscaled. A frame that cannot be composed (more different glyphs than the atlas holds) is drawn
-// as quads and shown by OpenGL.
+// by the back end's quad way and shown by OpenGL.
 class SharedImageRenderer : public CellRenderer, private BandWorkers::Job {
 public:
+    // The quad way outlives this renderer.
     SharedImageRenderer(sf::RenderWindow& window, const GlyphTable& glyphs, unsigned int screenWidth,
-                        unsigned int screenHeight);
+                        unsigned int screenHeight, QuadRenderer& quads);
 
     // False when the server cannot take shared pictures for this window (logged): the way
     // cannot be taken.
@@ -49,7 +50,7 @@ private:
     // each, since threads write them side by side. Bands black in both need no put.
     std::vector<std::uint8_t> m_blank[PICTURES];
     std::vector<std::uint8_t> m_windowBlank;
-    QuadRenderer m_quads;
+    QuadRenderer& m_quads;
     // The frame being drawn: its cells, and its picture (-1 when it went to quads).
     const std::vector<BatchedCell>* m_cells;
     int m_picture;

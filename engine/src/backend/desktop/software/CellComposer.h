@@ -1,10 +1,10 @@
-#ifndef MORVANE_CELLCOMPOSER_H
-#define MORVANE_CELLCOMPOSER_H
+#ifndef MORVANE_BACKEND_DESKTOP_SOFTWARE_CELLCOMPOSER_H
+#define MORVANE_BACKEND_DESKTOP_SOFTWARE_CELLCOMPOSER_H
 
 #include "backend/desktop/BatchedCell.h"
-#include "backend/desktop/CellCanvas.h"
-#include "backend/desktop/GlyphAtlas.h"
 #include "backend/desktop/GlyphTable.h"
+#include "backend/desktop/software/CellCanvas.h"
+#include "backend/desktop/software/GlyphAtlas.h"
 
 #include <SFML/Graphics.hpp>
 
