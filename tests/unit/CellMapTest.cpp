@@ -239,7 +239,10 @@ TEST(CellMapTest, HandlersMayLetTheMoverThroughAndADestroyedMapBlocksNothing) {
     {
         WallScene scene;
         scene.map->setBlocking(true);
-        scene.mover->onEvent = [&scene](const mv::Event*) { scene.mover->setCollisionMode(mv::PASSABLE); };
+        scene.mover->onEvent = [&scene](const mv::Event* event) {
+            if (mv::eventAs<mv::EventCollision>(event))
+                scene.mover->setCollisionMode(mv::PASSABLE);
+        };
         EXPECT_EQ(mv::WorldManager::getInstance().moveTo(scene.mover, mv::Vec2(5, 5)), 0);
         mv::WorldManager::getInstance().queueDeletion(scene.mover);
         mv::WorldManager::getInstance().queueDeletion(scene.map);
@@ -248,7 +251,10 @@ TEST(CellMapTest, HandlersMayLetTheMoverThroughAndADestroyedMapBlocksNothing) {
     {
         WallScene scene;
         scene.map->setBlocking(true);
-        scene.mover->onEvent = [&scene](const mv::Event*) { scene.map->setBlocking(false); };
+        scene.mover->onEvent = [&scene](const mv::Event* event) {
+            if (mv::eventAs<mv::EventCollision>(event))
+                scene.map->setBlocking(false);
+        };
         EXPECT_EQ(mv::WorldManager::getInstance().moveTo(scene.mover, mv::Vec2(5, 5)), 0) << "unblocked by the handler";
         scene.mover->setPosition(mv::Vec2(4, 5));
         scene.map->setBlocking(true);
