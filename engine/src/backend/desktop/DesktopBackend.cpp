@@ -1,9 +1,11 @@
 #include "backend/desktop/DesktopBackend.h"
 
 #include "backend/EngineFont.h"
+#include "backend/LogStreamBuffer.h"
 #include "backend/OpenFailure.h"
 #include "backend/audio/AudioDevices.h"
 #include "backend/desktop/DisplayServer.h"
+#include "backend/desktop/NewWindowMover.h"
 #include "backend/desktop/QuadRenderer.h"
 #include "backend/desktop/ScreenArea.h"
 #include "backend/desktop/ScreenColor.h"
@@ -16,9 +18,11 @@
 #include <morvane/core/LogManager.h>
 
 #include <SFML/OpenGL.hpp>
+#include <SFML/System/Err.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace mv {
@@ -61,7 +65,11 @@ DesktopBackend::DesktopBackend()
       m_sharedRefused(false),
       m_renderer(nullptr),
       m_software(false),
-      m_cells() {}
+      m_cells() {
+    // SFML's warnings ("Setting vertical sync not supported" on a server without the
+    // extension) are for the log, not the player's terminal.
+    sf::err().rdbuf(sfmlMessages());
+}
 
 DesktopBackend::~DesktopBackend() { close(); }
 
@@ -91,15 +99,20 @@ int DesktopBackend::open(const BackendSettings& settings) {
         settings.fullscreen ? usable : fitWindowToArea(settings.widthPixels, settings.heightPixels, usable);
     const sf::Vector2u size(static_cast<unsigned int>(placed.width), static_cast<unsigned int>(placed.height));
     m_window.reset(new sf::RenderWindow());
-    if (!sfml::openWindow(*m_window, size, static_cast<unsigned int>(colourDepth), windowString(m_title),
-                          settings.fullscreen))
-        m_window.reset();
+    {
+        // A full-screen window is placed at the screen's corner by the library itself.
+        std::unique_ptr<NewWindowMover> mover(settings.fullscreen ? nullptr : new NewWindowMover(heldConnection, placed));
+        if (!sfml::openWindow(*m_window, size, static_cast<unsigned int>(colourDepth), windowString(m_title),
+                              settings.fullscreen))
+            m_window.reset();
+    }
     disconnectFromDisplayServer(heldConnection);
     if (!m_window)
         return -1;
     // SFML does not centre new windows on X: 2.5 uses the screen's width for both axes, 3.0
     // subtracts half the window from the whole screen; either pushes a full-height window off
-    // the bottom of the screen.
+    // the bottom of the screen. The mover put it in place already where no window manager does;
+    // a window manager is asked again here.
     m_window->setPosition(sf::Vector2i(placed.left, placed.top));
     fitViewToWindow();
     m_window->setMouseCursorVisible(false);
