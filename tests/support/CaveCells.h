@@ -2,8 +2,10 @@
 #define MORVANE_TESTS_CAVECELLS_H
 
 #include <morvane/core/Random.h>
+#include <morvane/map/CellMap.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A cave as roguelikes grow them: random walls, smoothed a few times by the rule that a cell with
@@ -55,5 +57,23 @@ struct CaveCells {
         return cells;
     }
 };
+
+// The cave as a map of the world: '#' for its walls, '.' for its floor.
+inline mv::CellMap* cellMapOf(const CaveCells& cave) {
+    mv::CellMap* map = new mv::CellMap(cave.width, cave.height);
+    for (int y = 0; y < cave.height; ++y)
+        for (int x = 0; x < cave.width; ++x) {
+            const bool open = !cave.isWall(x, y);
+            map->setCell(x, y, open ? '.' : '#', mv::WHITE, open, open);
+        }
+    return map;
+}
+
+// A map of the world from text whose walls are '#'.
+inline mv::CellMap* cellMapOf(const std::string& text) {
+    mv::CellMap* map = new mv::CellMap(0, 0);
+    map->loadText(text, "#");
+    return map;
+}
 
 #endif

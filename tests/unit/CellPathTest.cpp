@@ -18,20 +18,6 @@
 
 namespace {
 
-mv::CellMap* mapOf(const std::string& text) {
-    mv::CellMap* map = new mv::CellMap(0, 0);
-    map->loadText(text, "#");
-    return map;
-}
-
-mv::CellMap* mapOf(const CaveCells& cave) {
-    mv::CellMap* map = new mv::CellMap(cave.width, cave.height);
-    for (int y = 0; y < cave.height; ++y)
-        for (int x = 0; x < cave.width; ++x)
-            map->setCell(x, y, cave.isWall(x, y) ? '#' : '.', mv::WHITE, !cave.isWall(x, y), !cave.isWall(x, y));
-    return map;
-}
-
 // The path's steps each go to a walkable neighbour (diagonal only when allowed), the last is
 // the destination, and their costs add up to the path's cost.
 void expectWalkablePath(const mv::CellMap& map, const mv::CellPath& path, int x, int y, int toX, int toY, bool diagonals,
@@ -58,7 +44,7 @@ void expectWalkablePath(const mv::CellMap& map, const mv::CellPath& path, int x,
 
 TEST(CellPathTest, PathsGoRoundWallsInFourOrEightDirections) {
     mv::HeadlessGame game;
-    mv::CellMap* map = mapOf("#########\n"
+    mv::CellMap* map = cellMapOf("#########\n"
                              "#.......#\n"
                              "#.#####.#\n"
                              "#.#...#.#\n"
@@ -97,7 +83,7 @@ TEST(CellPathTest, PathsGoRoundWallsInFourOrEightDirections) {
 TEST(CellPathTest, APathIsTheCheapestTheDijkstraMapKnowsOfWithPlainCostsAndAGames) {
     mv::HeadlessGame game;
     const CaveCells cave(80, 40, 9);
-    mv::CellMap* map = mapOf(cave);
+    mv::CellMap* map = cellMapOf(cave);
     // Dearer on the right half, and never through one column's middle rows.
     auto toll = [](int, int, int toX, int toY, void*) -> float {
         if (toX == 40 && toY > 10 && toY < 30)
@@ -132,7 +118,7 @@ TEST(CellPathTest, APathIsTheCheapestTheDijkstraMapKnowsOfWithPlainCostsAndAGame
 
 TEST(CellPathTest, ChangedWallsAreSeenByTheNextSearch) {
     mv::HeadlessGame game;
-    mv::CellMap* map = mapOf("#######\n#..#..#\n#######\n");
+    mv::CellMap* map = cellMapOf("#######\n#..#..#\n#######\n");
     mv::CellPath path(*map);
     EXPECT_EQ(path.compute(1, 1, 5, 1), -1);
     map->setCell(3, 1, '+', mv::YELLOW, true, false);
@@ -145,7 +131,7 @@ TEST(CellPathTest, ChangedWallsAreSeenByTheNextSearch) {
 TEST(DijkstraMapTest, ManySourcesGiveTheNearestOnesCostAndStepsLeadDownToIt) {
     mv::HeadlessGame game;
     const CaveCells cave(60, 30, 4);
-    mv::CellMap* map = mapOf(cave);
+    mv::CellMap* map = cellMapOf(cave);
     const std::vector<int> sources = cave.floorCells(3, 8);
     const int xs[3] = {sources[0], sources[2], sources[4]};
     const int ys[3] = {sources[1], sources[3], sources[5]};

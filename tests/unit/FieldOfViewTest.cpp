@@ -14,20 +14,6 @@
 
 namespace {
 
-mv::CellMap* mapOf(const std::string& text) {
-    mv::CellMap* map = new mv::CellMap(0, 0);
-    map->loadText(text, "#");
-    return map;
-}
-
-mv::CellMap* mapOf(const CaveCells& cave) {
-    mv::CellMap* map = new mv::CellMap(cave.width, cave.height);
-    for (int y = 0; y < cave.height; ++y)
-        for (int x = 0; x < cave.width; ++x)
-            map->setCell(x, y, cave.isWall(x, y) ? '#' : '.', mv::WHITE, !cave.isWall(x, y), !cave.isWall(x, y));
-    return map;
-}
-
 // The visible cells as text: '*' visible, the map's own character otherwise.
 std::vector<std::string> sight(const mv::CellMap& map) {
     std::vector<std::string> rows;
@@ -44,7 +30,7 @@ std::vector<std::string> sight(const mv::CellMap& map) {
 
 TEST(FieldOfViewTest, APillarCastsAShadowAndLitWallsShowOnlyWhenAsked) {
     mv::HeadlessGame game;
-    mv::CellMap* map = mapOf("#########\n"
+    mv::CellMap* map = cellMapOf("#########\n"
                              "#.......#\n"
                              "#..#....#\n"
                              "#.......#\n"
@@ -70,7 +56,7 @@ TEST(FieldOfViewTest, APillarCastsAShadowAndLitWallsShowOnlyWhenAsked) {
 TEST(FieldOfViewTest, SightIsTheSameBothWaysBetweenEveryPairOfFloorCells) {
     mv::HeadlessGame game;
     const CaveCells cave(48, 24, 5);
-    mv::CellMap* map = mapOf(cave);
+    mv::CellMap* map = cellMapOf(cave);
     std::vector<std::vector<bool>> sees;
     std::vector<std::pair<int, int>> floor;
     for (int y = 0; y < cave.height; ++y)
@@ -115,7 +101,7 @@ TEST(FieldOfViewTest, TheRadiusKeepsOnlyCellsCloserThanIt) {
 
 TEST(FieldOfViewTest, SeenCellsStayRememberedUntilForgottenAndAnOriginOutsideSeesNothing) {
     mv::HeadlessGame game;
-    mv::CellMap* map = mapOf("#####\n#...#\n#####\n#...#\n#####\n");
+    mv::CellMap* map = cellMapOf("#####\n#...#\n#####\n#...#\n#####\n");
     map->computeFov(1, 1, 0, true);
     map->computeFov(1, 3, 0, true);
     EXPECT_FALSE(map->isVisible(2, 1));

@@ -79,6 +79,11 @@ struct CellPathSearch {
     }
     void prepare(std::size_t cellCount);
     void markRegions(const CellMapCells& cells);
+    // Closes a cell taken from the waiting ones at its cost, and passes `wait` each neighbour it
+    // reaches more cheaply than before, with that cost. False when the cell was closed already, or
+    // reached more cheaply since it was put to wait.
+    template <typename Wait>
+    bool close(const CellMapCells& cells, int cell, std::uint32_t cellCost, Wait wait);
     bool searchByHeap(const CellMapCells& cells, int start, int goal, int toX, int toY);
     bool searchByBuckets(const CellMapCells& cells, int start, int goal, int toX, int toY);
 };
@@ -127,13 +132,41 @@ void CellPathSearch::markRegions(const CellMapCells& cells) {
     }
 }
 
+template <typename Wait>
+bool CellPathSearch::close(const CellMapCells& cells, int cell, std::uint32_t cellCost, Wait wait) {
+    if (closedIn[cell] == search || cellCost > cost[cell])
+        return false;
+    closedIn[cell] = search;
+    const int width = cells.width;
+    const int height = cells.height;
+    const unsigned char* const flags = cells.flags.data();
+    const int x = cell % width;
+    const int y = cell / width;
+    for (int d = 0; d < directions(); ++d) {
+        const int nx = x + STEP_X[d];
+        const int ny = y + STEP_Y[d];
+        if (static_cast<unsigned>(nx) >= static_cast<unsigned>(width) || static_cast<unsigned>(ny) >= static_cast<unsigned>(height))
+            continue;
+        const int neighbour = cell + STEP_Y[d] * width + STEP_X[d];
+        if ((flags[neighbour] & CellMapCells::WALKABLE) == 0 || closedIn[neighbour] == search)
+            continue;
+        std::uint32_t step = d < 4 ? STRAIGHT_STEP : diagonal;
+        if (stepCost && !gameStep(stepCost, userData, x, y, nx, ny, step, step))
+            continue;
+        const std::uint32_t reached = addCosts(cellCost, step);
+        if (reachedIn[neighbour] == search && cost[neighbour] <= reached)
+            continue;
+        reachedIn[neighbour] = search;
+        cost[neighbour] = reached;
+        cameFrom[neighbour] = cell;
+        wait(neighbour, nx, ny, reached);
+    }
+    return true;
+}
+
 // With a game's costs, whose sizes are anyone's guess, or a very dear diagonal: the waiting cells
 // in a heap.
 bool CellPathSearch::searchByHeap(const CellMapCells& cells, int start, int goal, int toX, int toY) {
-    const int width = cells.width;
-    const int height = cells.height;
-    const int directionCount = directions();
-    const unsigned char* const flags = cells.flags.data();
     auto guess = [&](int x, int y) {
         return static_cast<std::uint32_t>(static_cast<float>(estimate(x, y, toX, toY)) * lowestFactor);
     };
@@ -141,39 +174,18 @@ bool CellPathSearch::searchByHeap(const CellMapCells& cells, int start, int goal
     reachedIn[start] = search;
     cost[start] = 0;
     cameFrom[start] = -1;
-    open.push_back(Open{guess(start % width, start / width), 0, start});
+    open.push_back(Open{guess(start % cells.width, start / cells.width), 0, start});
+    auto wait = [&](int neighbour, int nx, int ny, std::uint32_t reached) {
+        open.push_back(Open{addCosts(reached, guess(nx, ny)), reached, neighbour});
+        std::push_heap(open.begin(), open.end(), LaterOpen());
+    };
     while (!open.empty()) {
         std::pop_heap(open.begin(), open.end(), LaterOpen());
         const Open next = open.back();
         open.pop_back();
-        const int cell = next.cell;
-        if (closedIn[cell] == search || next.cost > cost[cell])
-            continue;
-        closedIn[cell] = search;
-        if (cell == goal)
+        if (next.cell == goal && next.cost <= cost[goal])
             return true;
-        const int x = cell % width;
-        const int y = cell / width;
-        for (int d = 0; d < directionCount; ++d) {
-            const int nx = x + STEP_X[d];
-            const int ny = y + STEP_Y[d];
-            if (static_cast<unsigned>(nx) >= static_cast<unsigned>(width) || static_cast<unsigned>(ny) >= static_cast<unsigned>(height))
-                continue;
-            const int neighbour = cell + STEP_Y[d] * width + STEP_X[d];
-            if ((flags[neighbour] & CellMapCells::WALKABLE) == 0 || closedIn[neighbour] == search)
-                continue;
-            std::uint32_t step = d < 4 ? STRAIGHT_STEP : diagonal;
-            if (stepCost && !gameStep(stepCost, userData, x, y, nx, ny, step, step))
-                continue;
-            const std::uint32_t reached = addCosts(next.cost, step);
-            if (reachedIn[neighbour] == search && cost[neighbour] <= reached)
-                continue;
-            reachedIn[neighbour] = search;
-            cost[neighbour] = reached;
-            cameFrom[neighbour] = cell;
-            open.push_back(Open{addCosts(reached, guess(nx, ny)), reached, neighbour});
-            std::push_heap(open.begin(), open.end(), LaterOpen());
-        }
+        close(cells, next.cell, next.cost, wait);
     }
     return false;
 }
@@ -183,10 +195,6 @@ bool CellPathSearch::searchByHeap(const CellMapCells& cells, int start, int goal
 // taken in order; the last cell put in a bucket comes out first, the one furthest along among
 // equals.
 bool CellPathSearch::searchByBuckets(const CellMapCells& cells, int start, int goal, int toX, int toY) {
-    const int width = cells.width;
-    const int height = cells.height;
-    const int directionCount = directions();
-    const unsigned char* const flags = cells.flags.data();
     const std::uint32_t ring = 2 * std::max(STRAIGHT_STEP, diagonal) + 1;
     if (buckets.size() != ring)
         buckets.assign(ring, std::vector<Waiting>());
@@ -195,9 +203,13 @@ bool CellPathSearch::searchByBuckets(const CellMapCells& cells, int start, int g
     reachedIn[start] = search;
     cost[start] = 0;
     cameFrom[start] = -1;
-    std::uint32_t value = estimate(start % width, start / width, toX, toY);
+    std::uint32_t value = estimate(start % cells.width, start / cells.width, toX, toY);
     buckets[value % ring].push_back(Waiting{start, 0});
     std::size_t waiting = 1;
+    auto wait = [&](int neighbour, int nx, int ny, std::uint32_t reached) {
+        buckets[(reached + estimate(nx, ny, toX, toY)) % ring].push_back(Waiting{neighbour, reached});
+        ++waiting;
+    };
     while (waiting > 0) {
         std::vector<Waiting>& bucket = buckets[value % ring];
         if (bucket.empty()) {
@@ -207,31 +219,9 @@ bool CellPathSearch::searchByBuckets(const CellMapCells& cells, int start, int g
         const Waiting next = bucket.back();
         bucket.pop_back();
         --waiting;
-        const int cell = next.cell;
-        if (closedIn[cell] == search || next.cost > cost[cell])
-            continue;
-        closedIn[cell] = search;
-        if (cell == goal)
+        if (next.cell == goal && next.cost <= cost[goal])
             return true;
-        const int x = cell % width;
-        const int y = cell / width;
-        for (int d = 0; d < directionCount; ++d) {
-            const int nx = x + STEP_X[d];
-            const int ny = y + STEP_Y[d];
-            if (static_cast<unsigned>(nx) >= static_cast<unsigned>(width) || static_cast<unsigned>(ny) >= static_cast<unsigned>(height))
-                continue;
-            const int neighbour = cell + STEP_Y[d] * width + STEP_X[d];
-            if ((flags[neighbour] & CellMapCells::WALKABLE) == 0 || closedIn[neighbour] == search)
-                continue;
-            const std::uint32_t reached = next.cost + (d < 4 ? STRAIGHT_STEP : diagonal);
-            if (reachedIn[neighbour] == search && cost[neighbour] <= reached)
-                continue;
-            reachedIn[neighbour] = search;
-            cost[neighbour] = reached;
-            cameFrom[neighbour] = cell;
-            buckets[(reached + estimate(nx, ny, toX, toY)) % ring].push_back(Waiting{neighbour, reached});
-            ++waiting;
-        }
+        close(cells, next.cell, next.cost, wait);
     }
     return false;
 }
