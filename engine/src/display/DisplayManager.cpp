@@ -4,6 +4,7 @@
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
 
+#include "backend/DisplayLoss.h"
 #include "backend/OpenFailure.h"
 #include "display/BackendChoice.h"
 #include "display/DisplayState.h"
@@ -92,6 +93,7 @@ int DisplayManager::startUp() {
     }
     closeBackend(state);
     clearOpenFailure();
+    clearDisplayLoss();
     const BackendKind kind = chooseBackend(state.requested);
     std::unique_ptr<Backend> backend = createBackend(kind);
     if (!backend)
@@ -210,6 +212,7 @@ void DisplayManager::setWindowTitle(const std::string& title) {
 }
 
 const std::string& DisplayManager::getOpenFailure() const { return openFailure(); }
+const std::string& DisplayManager::getDisplayLoss() const { return displayLoss(); }
 const std::string& DisplayManager::getWindowTitle() const { return displayState().windowTitle; }
 
 void DisplayManager::setBackend(BackendKind backend) { displayState().requested = backend; }
