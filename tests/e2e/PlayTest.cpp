@@ -234,6 +234,8 @@ TEST_F(PlayTest, DrawsWhenTheServerCannotShareMemory) {
     EXPECT_NEAR((title.top + title.bottom) / 2, 540, 80);
     // Frames after the first reach the screen too: the title gives way to play.
     playUntilTheGameBegins();
+    // In play one Escape asks; the second leaves.
+    ASSERT_TRUE(player->pressKey("Escape"));
     ASSERT_TRUE(player->pressKey("Escape"));
     EXPECT_EQ(game->waitForExit(seconds(10)), 0);
 }
@@ -300,12 +302,15 @@ TEST_F(PlayTest, AParkedSharkFacesItsWayAndLosesTheGame) {
     EXPECT_LT(music, quietest - 2.0) << "the music should sit a few dB under the effects";
 }
 
-TEST_F(PlayTest, EscapeQuitsFromPlay) {
+TEST_F(PlayTest, EscapeAsksThenQuitsFromPlay) {
     start();
     playUntilTheGameBegins();
     ASSERT_TRUE(player->pressKey("Escape"));
+    // "Paused   Esc again to quit, Space to play on", centred under the clam; the game stays.
+    EXPECT_FALSE(game->hasExited(milliseconds(1000))) << "one Escape does not end a game";
+    ASSERT_TRUE(player->pressKey("Escape"));
     EXPECT_EQ(game->waitForExit(seconds(5)), 0);
-    EXPECT_EQ(game->logCount("Key Pressed ESCAPE"), 1);
+    EXPECT_EQ(game->logCount("Key Pressed ESCAPE"), 2);
     EXPECT_EQ(game->logCountStartingWith("GameOver::"), 0) << "quitting shows no end screen";
 }
 
@@ -624,6 +629,7 @@ TEST_F(PlayTest, SpacePausesThePlayAndSpaceResumesIt) {
     // "Paused   Space to play on, Esc to quit", centred under the clam.
     expectPausedUntil((160 - 38) / 2, [&] { return player->pressKey("space"); });
     EXPECT_EQ(game->logCount("Key Pressed SPACE"), 2);
+    ASSERT_TRUE(player->pressKey("Escape"));
     ASSERT_TRUE(player->pressKey("Escape"));
     EXPECT_EQ(game->waitForExit(seconds(10)), 0);
 }

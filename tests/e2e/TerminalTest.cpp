@@ -113,13 +113,19 @@ TEST_F(TerminalGameTest, MouseReportsMoveTheShark) {
     EXPECT_TRUE(sharkFollowsTo(120, 36)) << pane->capture();
 }
 
-TEST_F(TerminalGameTest, EscapeEndsTheGameAtOnceWithTheTerminalAsFound) {
+// One Escape pauses and asks; the second ends the game, and its result is printed under the
+// shell's prompt once the terminal is given back.
+TEST_F(TerminalGameTest, EscapeTwiceEndsTheGameWithTheTerminalAsFoundAndTheResultPrinted) {
     startPlaying();
+    ASSERT_TRUE(pane->sendKeys({"Escape"}));
+    ASSERT_TRUE(pane->waitForText("Esc again to quit, Space to play on", milliseconds(3000))) << pane->capture();
     const Clock::time_point pressed = Clock::now();
     ASSERT_TRUE(pane->sendKeys({"Escape"}));
     EXPECT_EQ(pane->waitForExit(milliseconds(2000)), 0);
     EXPECT_LT(Clock::now() - pressed, milliseconds(2000));
     expectTerminalGivenBack();
+    EXPECT_TRUE(pane->waitForText("You left the game. You scored 0 points. Best score: 0.", milliseconds(2000)))
+        << pane->capture();
 }
 
 TEST_F(TerminalGameTest, LinesOnStandardErrorWaitUntilThePictureIsGone) {

@@ -125,10 +125,12 @@ TEST(ModuleStructureTest, ModulesUseOnlyWhatTheirReadmeAllowsAndNeverEachOtherIn
 }
 
 // A game's every source file includes the public headers, so they stay cheap and portable:
-// nothing of the platform, and of the standard library only what declares without defining. The
-// testing kit, which only test programs include, may use the standard library freely.
+// nothing of the platform, and of the standard library only what declares without defining, and
+// <string>, since the type strings and every name the engine takes are strings a caller must be
+// able to build and compare. The testing kit, which only test programs include, may use the
+// standard library freely.
 TEST(ModuleStructureTest, PublicHeadersIncludeNoPlatformAndNoHeavyStandardHeaders) {
-    const std::set<std::string> allowed = {"<cstddef>", "<cstdint>", "<iosfwd>"};
+    const std::set<std::string> allowed = {"<cstddef>", "<cstdint>", "<iosfwd>", "<string>"};
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ENGINE / "morvane")) {
         if (entry.path().extension() != ".h" || moduleOf(entry.path()) == "testing")
             continue;

@@ -6,7 +6,7 @@
 #include <morvane/display/DrawnCell.h>
 
 #include <cstddef>
-#include <iosfwd>
+#include <string>
 
 namespace sf {
 class RenderWindow;
@@ -94,6 +94,12 @@ public:
     // the window when it opens; after, it renames the open window.
     void setWindowTitle(const std::string& title);
     const std::string& getWindowTitle() const;
+    // A line the player is left with when the back end closes, such as a game's result: the
+    // terminal prints it once it has given the terminal back, the web page shows it in place of
+    // the picture; the desktop window closes without it. "" (the default) leaves nothing. It
+    // may be set at any time; the last one set is shown, once: shutDown forgets it.
+    void setPartingLine(const std::string& line);
+    const std::string& getPartingLine() const;
 
     // Why the chosen back end did not open at the last start-up, in words for the player, where
     // it can say more than the log's "Failed to create window." ("the X screen at DISPLAY=:1 has

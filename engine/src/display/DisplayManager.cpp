@@ -109,6 +109,7 @@ int DisplayManager::startUp() {
         return -1;
     }
     state.backend = std::move(backend);
+    state.backend->setPartingLine(state.partingLine);
     state.current = kind;
     if (!state.backend->hasFont()) {
         log.logMessage("DisplayManager::startUp(): Failed to load font.");
@@ -123,6 +124,8 @@ void DisplayManager::shutDown() {
     if (!state.backend)
         return;
     closeBackend(state);
+    // Shown by that close: the next start-up begins without one.
+    state.partingLine.clear();
     state.current = DEFAULT_BACKEND;
     setStarted(false);
 }
@@ -210,6 +213,15 @@ void DisplayManager::setWindowTitle(const std::string& title) {
     if (state.backend)
         state.backend->setTitle(state.windowTitle.c_str());
 }
+
+void DisplayManager::setPartingLine(const std::string& line) {
+    DisplayState& state = displayState();
+    state.partingLine = line;
+    if (state.backend)
+        state.backend->setPartingLine(state.partingLine);
+}
+
+const std::string& DisplayManager::getPartingLine() const { return displayState().partingLine; }
 
 const std::string& DisplayManager::getOpenFailure() const { return openFailure(); }
 const std::string& DisplayManager::getDisplayLoss() const { return displayLoss(); }

@@ -231,6 +231,11 @@ void TerminalBackend::close() {
     tcsetattr(m_outputFd, TCSAFLUSH, &m_foundModes);
     TerminalRestore::disarm();
     HeldErrorOutput::release();
+    // Last, so that it is the line the player reads above the shell's prompt.
+    if (!getPartingLine().empty()) {
+        const std::string line = getPartingLine() + "\n";
+        TerminalRestore::writeAll(m_outputFd, line.data(), line.size());
+    }
     TerminalRestore::releaseSignals();
     delscreen(m_screen);
     m_screen = nullptr;
