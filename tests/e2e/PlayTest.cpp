@@ -77,6 +77,19 @@ protected:
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     }
 
+    // The run that just ended logged the score in play and kept the best of it and of the runs
+    // before (`best`, updated) in the best-score file.
+    void expectTheScoreInPlayKept(int& best) {
+        int points = -1;
+        int kept = -1;
+        for (const std::string& line : game->logLines())
+            std::sscanf(line.c_str(), "main(): Points %d, best score %d", &points, &kept);
+        ASSERT_GE(points, 0) << "the score in play was not kept";
+        best = std::max(best, points);
+        EXPECT_EQ(kept, best);
+        EXPECT_EQ(fileText(dataHome + "/sharktank/best-score"), std::to_string(best) + "\n");
+    }
+
     // Ends the session of a first run, so that a second one starts as the program would. The
     // first run's log goes too, so that the second start waits for the second run's own lines.
     void stopSession() {
@@ -349,7 +362,6 @@ TEST_F(PlayTest, TheBestScoreOutlivesTheRunAndADamagedFileStartsFromZero) {
 // the game as Escape would: its score kept, its window given back, and the status telling which
 // signal it was.
 TEST_F(PlayTest, ASignalEndsTheGameCleanlyAndKeepsItsScore) {
-    const std::string file = dataHome + "/sharktank/best-score";
     int best = 0;
     for (const auto& stop : {std::make_pair(SIGTERM, "SIGTERM"), std::make_pair(SIGINT, "SIGINT"),
                              std::make_pair(SIGHUP, "SIGHUP")}) {
@@ -361,14 +373,7 @@ TEST_F(PlayTest, ASignalEndsTheGameCleanlyAndKeepsItsScore) {
         ASSERT_TRUE(game->signal(stop.first));
         EXPECT_EQ(game->waitForExit(seconds(10)), 128 + stop.first);
         EXPECT_EQ(game->logCount("GameManager::run(): " + std::string(stop.second) + " received; the frame loop ends."), 1);
-        int points = -1;
-        int kept = -1;
-        for (const std::string& line : game->logLines())
-            std::sscanf(line.c_str(), "main(): Points %d, best score %d", &points, &kept);
-        ASSERT_GE(points, 0) << "the score in play was not kept";
-        best = std::max(best, points);
-        EXPECT_EQ(kept, best);
-        EXPECT_EQ(fileText(file), std::to_string(best) + "\n");
+        expectTheScoreInPlayKept(best);
         EXPECT_TRUE(player->windowsTitled("Morvane").empty());
         stopSession();
     }
@@ -406,7 +411,6 @@ TEST_F(PlayTest, LosingTheDisplayInPlayKeepsTheScoreAndSaysSo) {
          "destroyed it; the frame loop ends.",
          "another program destroyed the window"},
     };
-    const std::string file = dataHome + "/sharktank/best-score";
     int best = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -422,14 +426,7 @@ TEST_F(PlayTest, LosingTheDisplayInPlayKeepsTheScoreAndSaysSo) {
         EXPECT_EQ(game->waitForExit(seconds(10)), 1);
         const std::string logLine = std::string(c.logLine) == "connection" ? named(lostConnection) : c.logLine;
         EXPECT_EQ(game->logCount(logLine), 1);
-        int points = -1;
-        int kept = -1;
-        for (const std::string& line : game->logLines())
-            std::sscanf(line.c_str(), "main(): Points %d, best score %d", &points, &kept);
-        ASSERT_GE(points, 0) << "the score in play was not kept";
-        best = std::max(best, points);
-        EXPECT_EQ(kept, best);
-        EXPECT_EQ(fileText(file), std::to_string(best) + "\n");
+        expectTheScoreInPlayKept(best);
         EXPECT_EQ(game->outputLines(),
                   std::vector<std::string>{"sharktank: the game ended: " + named(c.reason) +
                                            "; the best score is kept; see morvane.log"});

@@ -4,7 +4,6 @@
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
 
-#include "backend/DisplayLoss.h"
 #include "backend/OpenFailure.h"
 #include "display/BackendChoice.h"
 #include "display/DisplayState.h"

@@ -1,6 +1,6 @@
 #include "backend/desktop/XErrors.h"
 
-#include "backend/DisplayLoss.h"
+#include "backend/OpenFailure.h"
 
 #include <morvane/core/LogManager.h>
 
