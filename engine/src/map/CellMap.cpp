@@ -238,7 +238,8 @@ bool CellMap::meetCells(Object* mover, Vec2 where) {
             collision.setMovingObject(mover);
             collision.setHitObject(this);
             collision.setPosition(where);
-            collision.setCell(x, y);
+            const Vec2 centre = getPosition() + Vec2(static_cast<float>(x), static_cast<float>(y));
+            collision.setCell(x, y, Rect(centre - Vec2(0.5f, 0.5f), 1, 1));
             mover->handleEvent(&collision);
             handleEvent(&collision);
             // Read after both handlers, which may have let the mover through. A handler that
