@@ -140,7 +140,9 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     };
     requestAnimationFrame(everyFrame);
     window.morvaneRowWatch = watch;
-    return watch.first;
+    // The canvas on screen may still be the frame before the cells just read: the watch runs for
+    // two frames before the screenshot, so a cell that changed in that gap is known as changed.
+    return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(watch.first))));
   }, row);
   // The columns of the watched row that changed at any frame since the watch began.
   const endRowWatch = () => page.evaluate(() => {
