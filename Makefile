@@ -11,9 +11,10 @@ XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 BENCH_XVFB := xvfb-run -a -s "-screen 0 1920x2160x24"
 
 PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev libxext-dev libgl-dev libncurses-dev
-# tmux: the terminal back end's end-to-end tests play in a tmux pane. twm: a small window manager,
-# for the screen-size tests that run under one.
-TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool tmux twm
+# tmux: the terminal back end's end-to-end tests play in a tmux pane; kitty: held keys in a
+# terminal that reports releases. twm: a small window manager, for the screen-size tests that run
+# under one.
+TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool tmux kitty twm
 # The sprite reader's fuzzer: clang's libFuzzer; `make test` installs it too, so CI fuzzes.
 FUZZ_PACKAGES := $(PLAY_PACKAGES) clang libclang-rt-dev
 TEST_PACKAGES += clang libclang-rt-dev

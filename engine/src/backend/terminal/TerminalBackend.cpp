@@ -370,6 +370,7 @@ void TerminalBackend::startKittyKeys() {
     if (m_kitty)
         return;
     m_kitty = true;
+    LogManager::getInstance().logMessage("TerminalBackend: the terminal speaks the kitty keyboard protocol; keys come with their releases.");
     m_input.setKittyKeys(true);
     TerminalRestore::writeAll(m_outputFd, KITTY_PUSH, sizeof KITTY_PUSH - 1);
     armRestore();
