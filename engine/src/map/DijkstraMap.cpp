@@ -21,6 +21,37 @@ const std::uint32_t UNREACHED = 0xFFFFFFFFu;
 const int STEP_X[8] = {-1, 0, 1, 0, -1, 1, 1, -1};
 const int STEP_Y[8] = {0, -1, 0, 1, -1, -1, 1, 1};
 
+// Which buckets of a ring hold cells, a bit each, so that the many costs no cell has (sums of two
+// step sizes leave most hundredths out) are passed over a word at a time.
+class Occupied {
+public:
+    void reset(std::uint32_t ring) {
+        m_ring = ring;
+        m_words.assign((ring + 63) / 64, 0);
+    }
+    void set(std::uint32_t bucket) { m_words[bucket / 64] |= std::uint64_t(1) << (bucket % 64); }
+    void clear(std::uint32_t bucket) { m_words[bucket / 64] &= ~(std::uint64_t(1) << (bucket % 64)); }
+    // How far round the ring from `from` (itself included) the first bucket with cells lies;
+    // there is one.
+    std::uint32_t distanceToNext(std::uint32_t from) const {
+        for (std::uint32_t position = from, gone = 0;;) {
+            const std::uint64_t word = m_words[position / 64] >> (position % 64);
+            if (word != 0) {
+                const std::uint32_t found = position + static_cast<std::uint32_t>(__builtin_ctzll(word));
+                if (found < m_ring)
+                    return gone + found - position;
+            }
+            const std::uint32_t next = (position / 64 + 1) * 64;
+            gone += (next < m_ring ? next : m_ring) - position;
+            position = next < m_ring ? next : 0;
+        }
+    }
+
+private:
+    std::uint32_t m_ring = 0;
+    std::vector<std::uint64_t> m_words;
+};
+
 } // namespace
 
 struct DijkstraSearch {
@@ -34,6 +65,7 @@ struct DijkstraSearch {
     // Plain costs come in two sizes only, so cells wait in a ring of buckets, one a cost (Dial's
     // way), each taken in turn; a game's costs, or a very dear diagonal, need a heap.
     std::vector<std::vector<int>> buckets;
+    Occupied occupied;
     std::vector<std::pair<std::uint32_t, int>> heap;
 
     void spreadByBuckets(const CellMapCells& cells, int directions, std::size_t waiting);
@@ -50,7 +82,12 @@ void DijkstraSearch::spreadByBuckets(const CellMapCells& cells, int directions, 
         offset[d] = STEP_Y[d] * width + STEP_X[d];
         stepOf[d] = d < 4 ? STRAIGHT_STEP : diagonal;
     }
-    for (std::uint32_t reached = 0; waiting > 0; ++reached) {
+    occupied.reset(ring);
+    for (std::uint32_t i = 0; i < ring; ++i)
+        if (!buckets[i].empty())
+            occupied.set(i);
+    for (std::uint32_t reached = 0; waiting > 0;) {
+        reached += occupied.distanceToNext(reached % ring);
         std::vector<int>& bucket = buckets[reached % ring];
         // Cells reached at this cost may add more at the same cost only with a step of 0, which
         // plain costs never have; the bucket is walked by index as it stays put.
@@ -75,11 +112,13 @@ void DijkstraSearch::spreadByBuckets(const CellMapCells& cells, int directions, 
                     continue;
                 reachedAt[neighbour] = next;
                 buckets[next % ring].push_back(neighbour);
+                occupied.set(next % ring);
                 ++waiting;
             }
         }
         waiting -= bucket.size();
         bucket.clear();
+        occupied.clear(reached % ring);
     }
 }
 
