@@ -14,6 +14,7 @@
 #include <morvane/core/Manager.h>
 #include <morvane/core/Mouse.h>
 #include <morvane/core/Platform.h>
+#include <morvane/core/Random.h>
 #include <morvane/core/Rect.h>
 #include <morvane/core/Vec2.h>
 
@@ -32,6 +33,7 @@
 #include <morvane/resources/Sprite.h>
 
 // Objects, events, the world and HUD objects
+#include <morvane/world/CellBarrier.h>
 #include <morvane/world/Event.h>
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/EventKeyboard.h>
@@ -44,6 +46,12 @@
 #include <morvane/world/Stagehand.h>
 #include <morvane/world/ViewObject.h>
 #include <morvane/world/WorldManager.h>
+
+// Maps of cells: field of view and paths
+#include <morvane/map/CellMap.h>
+#include <morvane/map/CellPath.h>
+#include <morvane/map/CellStepCost.h>
+#include <morvane/map/DijkstraMap.h>
 
 // Keyboard and mouse
 #include <morvane/input/InputManager.h>

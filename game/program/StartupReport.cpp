@@ -38,6 +38,10 @@ std::string noWindowMessage(const char* display, const std::string& reason) {
     return PROGRAM + "could not open a window: " + why + "; see " + logFile();
 }
 
+std::string lostDisplayMessage(const std::string& reason) {
+    return PROGRAM + "the game ended: " + reason + "; the best score is kept; see " + logFile();
+}
+
 std::string noTerminalMessage(int columns, int rows, int neededColumns, int neededRows) {
     if (columns <= 0 || rows <= 0)
         return PROGRAM + "--terminal needs a terminal on standard input and output";
@@ -45,4 +49,11 @@ std::string noTerminalMessage(int columns, int rows, int neededColumns, int need
         return PROGRAM + "the terminal is " + std::to_string(columns) + " x " + std::to_string(rows) +
                " characters; it must be at least " + std::to_string(neededColumns) + " x " + std::to_string(neededRows);
     return PROGRAM + "could not draw in the terminal; see " + logFile();
+}
+
+std::string noTerminalMessage(int columns, int rows, int neededColumns, int neededRows, const std::string& reason) {
+    const bool fits = columns >= neededColumns && rows >= neededRows;
+    if (reason.empty() || !fits)
+        return noTerminalMessage(columns, rows, neededColumns, neededRows);
+    return PROGRAM + "could not draw in the terminal: " + reason + "; see " + logFile();
 }

@@ -70,8 +70,8 @@ std::string terminalRefusal(const mv::DisplayManager& display) {
     int columns = 0;
     int rows = 0;
     if (mv::Platform::terminalSize(columns, rows) != 0)
-        return noTerminalMessage(0, 0, display.getColumns(), display.getRows());
-    return noTerminalMessage(columns, rows, display.getColumns(), display.getRows());
+        return noTerminalMessage(0, 0, display.getColumns(), display.getRows(), display.getOpenFailure());
+    return noTerminalMessage(columns, rows, display.getColumns(), display.getRows(), display.getOpenFailure());
 }
 
 } // namespace
@@ -110,6 +110,15 @@ int main(int argc, char** argv) {
         keepTheScoreOfAGameInPlay();
         display.shutDown();
         return 128 + signalNumber;
+    }
+    // A window lost in play (the X server gone, the window destroyed) ends the game as a signal
+    // would, and says so.
+    const std::string lost = display.getDisplayLoss();
+    if (!lost.empty()) {
+        keepTheScoreOfAGameInPlay();
+        display.shutDown();
+        tell(lostDisplayMessage(lost));
+        return 1;
     }
     return 0;
 }

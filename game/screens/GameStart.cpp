@@ -109,7 +109,7 @@ int GameStart::draw() {
 
 std::string GameStart::bestScoreLine() {
     return "Best score: " + std::to_string(BestScore::getInstance().getValue())
-           + "      Space pauses      Esc pauses and asks, Esc again quits";
+           + "      In a game: Space pauses, Esc pauses and asks, Esc again quits";
 }
 
 void GameStart::beginGame() {

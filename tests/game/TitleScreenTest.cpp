@@ -234,7 +234,7 @@ TEST_P(TitleScreenTextTest, TellsWhatToDoAndTheBestScoreUnderThePicture) {
     }
     EXPECT_NE(screen.row(46).find(c.bestLine), std::string::npos) << screen.row(46);
     EXPECT_NE(screen.row(46).find("Space pauses"), std::string::npos);
-    EXPECT_NE(screen.row(46).find("Esc pauses and asks, Esc again quits"), std::string::npos);
+    EXPECT_NE(screen.row(46).find("In a game: Space pauses, Esc pauses and asks, Esc again quits"), std::string::npos);
     EXPECT_EQ(screen.colorOf(46, 'B'), mv::YELLOW);
 
     // The lines stay while the jaw plays.

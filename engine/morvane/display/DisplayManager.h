@@ -105,6 +105,11 @@ public:
     // it can say more than the log's "Failed to create window." ("the X screen at DISPLAY=:1 has
     // 8-bit colour, and the window needs 16 bits or more"); empty when it opened or said no more.
     const std::string& getOpenFailure() const;
+    // Why the window (or the terminal) went away while the game ran, in words for the player
+    // ("the connection to the X server at DISPLAY=:1 was lost"); empty while it is there. The back
+    // end then reports the window closed, so the frame loop ends as after a close; a program that
+    // sees this saves what it keeps, as after a stop signal, and says why it ended.
+    const std::string& getDisplayLoss() const;
 
     // The back end the next startUp opens. After startUp, getBackend tells the one frames go to.
     void setBackend(BackendKind backend);

@@ -92,6 +92,7 @@ int DisplayManager::startUp() {
     }
     closeBackend(state);
     clearOpenFailure();
+    clearDisplayLoss();
     const BackendKind kind = chooseBackend(state.requested);
     std::unique_ptr<Backend> backend = createBackend(kind);
     if (!backend)
@@ -222,6 +223,7 @@ void DisplayManager::setPartingLine(const std::string& line) {
 const std::string& DisplayManager::getPartingLine() const { return displayState().partingLine; }
 
 const std::string& DisplayManager::getOpenFailure() const { return openFailure(); }
+const std::string& DisplayManager::getDisplayLoss() const { return displayLoss(); }
 const std::string& DisplayManager::getWindowTitle() const { return displayState().windowTitle; }
 
 void DisplayManager::setBackend(BackendKind backend) { displayState().requested = backend; }

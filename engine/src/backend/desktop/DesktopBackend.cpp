@@ -11,6 +11,7 @@
 #include "backend/desktop/ScreenColor.h"
 #include "backend/desktop/SfmlCompat.h"
 #include "backend/desktop/WindowEvent.h"
+#include "backend/desktop/XErrors.h"
 #include "backend/desktop/software/ComposedRenderer.h"
 #include "backend/desktop/software/SharedImageRenderer.h"
 #include "core/RegularFile.h"
@@ -21,6 +22,7 @@
 #include <SFML/System/Err.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -65,6 +67,7 @@ DesktopBackend::DesktopBackend()
       m_sharedRefused(false),
       m_renderer(nullptr),
       m_software(false),
+      m_lossTold(false),
       m_cells() {
     // SFML's warnings ("Setting vertical sync not supported" on a server without the
     // extension) are for the log, not the player's terminal.
@@ -83,9 +86,13 @@ int DesktopBackend::open(const BackendSettings& settings) {
     // The caller's strings are read during open only.
     m_settings.title = nullptr;
     m_settings.fontFile = nullptr;
+    // Xlib's handlers would print to the terminal and end the process, saving nothing.
+    catchXErrors();
+    m_lossTold = false;
     _XDisplay* heldConnection = connectToDisplayServer();
     if (!heldConnection)
         return -1;
+    surviveLostConnection(heldConnection);
     int screenDepth = 0;
     const int colourDepth = windowColourDepth(heldConnection, screenDepth);
     if (colourDepth == 0) {
@@ -130,6 +137,9 @@ int DesktopBackend::open(const BackendSettings& settings) {
     m_fontLoaded = m_fontLoaded || ownFont;
     m_software = m_window->setActive(true) &&
                  isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    surviveLostConnection(currentContextConnection());
+    // An X window is a number; elsewhere the handle is not watched.
+    watchWindow(static_cast<unsigned long>((std::uintptr_t)sfml::nativeHandle(*m_window)));
     if (drawable) {
         const float width = static_cast<float>(settings.widthPixels) / static_cast<float>(settings.columns);
         const float height = static_cast<float>(settings.heightPixels) / static_cast<float>(settings.rows);
@@ -204,6 +214,7 @@ void DesktopBackend::close() {
     m_glyphs.setFont(nullptr, 0);
     m_window->close();
     m_window.reset();
+    watchWindow(0);
     m_letterbox = Letterbox(static_cast<float>(m_settings.widthPixels), static_cast<float>(m_settings.heightPixels));
     if (openDesktop == this)
         openDesktop = nullptr;
@@ -247,7 +258,7 @@ void DesktopBackend::waitUntilShown() {
 }
 
 void DesktopBackend::present(const CellFrame& frame) {
-    if (!m_window)
+    if (!m_window || isDisplayLost())
         return;
     drawFrame(frame);
     if (m_renderer)
@@ -260,11 +271,18 @@ bool DesktopBackend::pollEvent(InputEvent& event) {
     if (!m_window)
         return false;
     sfml::WindowEvent windowEvent;
-    while (sfml::pollEvent(*m_window, windowEvent))
+    while (!isDisplayLost() && sfml::pollEvent(*m_window, windowEvent))
         if (translate(windowEvent, event))
             return true;
-    if (m_renderer)
+    if (m_renderer && !isDisplayLost())
         m_renderer->repaintExposed();
+    // A lost window is closed, once, so that the frame loop ends as after a close.
+    if (isDisplayLost() && !m_lossTold) {
+        m_lossTold = true;
+        event = InputEvent();
+        event.kind = InputEvent::CLOSED;
+        return true;
+    }
     return false;
 }
 

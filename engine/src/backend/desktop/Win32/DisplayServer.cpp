@@ -19,6 +19,8 @@ _XDisplay* connectToDisplayServer() { return &desktop; }
 
 void disconnectFromDisplayServer(_XDisplay*) {}
 
+_XDisplay* currentContextConnection() { return &desktop; }
+
 int windowColourDepth(_XDisplay*, int& screenDepth) {
     screenDepth = 32;
     return 32;
