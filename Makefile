@@ -202,7 +202,8 @@ windows: deps-windows $(WINDOWS_SFML_BUILT)
 	    -DCMAKE_PREFIX_PATH=$(WINDOWS_SFML_PREFIX) -DCMAKE_BUILD_TYPE=Release -DMORVANE_SFML_MAJOR=3 \
 	    -DMORVANE_BUILD_TESTS=ON -DMORVANE_GTEST_SOURCE_DIR=/usr/src/googletest -DMORVANE_BUILD_BENCHMARKS=OFF \
 	    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
-	cmake --build $(WINDOWS_TREE) -j $(JOBS) --target sharktank morvane_bouncer morvane_snake
+	cmake --build $(WINDOWS_TREE) -j $(JOBS) --target sharktank
+	cmake --build $(WINDOWS_TREE)/examples -j $(JOBS)
 	windows/make-zip.sh $(CURDIR) $(WINDOWS_TREE)/game/sharktank.exe $(WINDOWS_DIR)/dist
 
 # The unit tests under Wine through CMake's emulator, with one Wine server kept running for them

@@ -5,10 +5,15 @@ include(GoogleTest)
 
 file(GLOB morvane_windows_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/unit/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/game/*.cpp)
 list(FILTER morvane_windows_test_sources EXCLUDE REGEX "/unit/Terminal[^/]*[.]cpp$")
-# Signals, FIFOs, child processes, resource limits and OpenAL: Linux's own.
-foreach(linux_only unit/AudioDeviceTest unit/AudioOutputTest unit/AudioProbeTest unit/AudioStreamTest unit/FrameLoopTest
-        unit/LogManagerTest unit/ModuleStructureTest unit/SpriteFileTest unit/StandardDescriptorsTest unit/WebWaveFileTest game/BestScoreTest)
-    list(REMOVE_ITEM morvane_windows_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/${linux_only}.cpp)
+# Signals, FIFOs, child processes, resource limits, ncurses and OpenAL are Linux's own: so is any
+# test that reaches for them (a POSIX header or call), whoever writes it next.
+foreach(source ${morvane_windows_test_sources})
+    file(READ ${source} text)
+    if(text MATCHES "#include <(unistd|fcntl|poll|pwd|signal|csignal|termios|sys/[a-z]+|AL/[a-z]+|X11/[A-Za-z]+)[.]?h?>"
+       OR text MATCHES "[^a-z_](mkfifo|fork|sigaction|setenv|unsetenv|setrlimit|getrlimit)[(]"
+       OR text MATCHES "OpenAl(AudioDevice|Output)[.]h|MusicStream[.]h|ModuleStructure")
+        list(REMOVE_ITEM morvane_windows_test_sources ${source})
+    endif()
 endforeach()
 add_library(morvane_test_support STATIC ${CMAKE_CURRENT_SOURCE_DIR}/support/CraftedSounds.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/support/SfmlEvents.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/TestFiles.cpp)
