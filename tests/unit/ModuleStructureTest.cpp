@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 const fs::path ENGINE = fs::path(MORVANE_SOURCE_DIR) / "engine";
 const std::vector<std::string> MODULES = {"core",  "backend", "display", "audio",  "resources",
-                                          "world", "input",   "app",     "testing"};
+                                          "world", "map",     "input",   "app",     "testing"};
 
 bool isModule(const std::string& name) { return std::find(MODULES.begin(), MODULES.end(), name) != MODULES.end(); }
 

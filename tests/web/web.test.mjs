@@ -140,7 +140,9 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     };
     requestAnimationFrame(everyFrame);
     window.morvaneRowWatch = watch;
-    return watch.first;
+    // The canvas on screen may still be the frame before the cells just read: the watch runs for
+    // two frames before the screenshot, so a cell that changed in that gap is known as changed.
+    return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(watch.first))));
   }, row);
   // The columns of the watched row that changed at any frame since the watch began.
   const endRowWatch = () => page.evaluate(() => {
@@ -450,7 +452,7 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
   });
 
   it('opens the examples as pages of their own, which end on Q', async () => {
-    for (const [name, title] of [['morvane_bouncer', 'Bouncer'], ['morvane_snake', 'Snake']]) {
+    for (const [name, title] of [['morvane_bouncer', 'Bouncer'], ['morvane_snake', 'Snake'], ['morvane_rogue', 'Rogue']]) {
       const example = await browser.newPage();
       example.on('pageerror', (error) => problems.push(`${name}: page error: ${error.message}`));
       example.on('requestfailed', (request) => problems.push(`${name}: request failed: ${request.url()}`));

@@ -178,7 +178,7 @@ int TerminalBackend::open(const BackendSettings& settings) {
     m_paused = false;
     m_hungUp = false;
     m_lent = false;
-    m_input.setKittyKeys(false);
+    m_input.forget();
     m_takeBack = capability("smcup") + capability("civis") + capability("smkx") + MOUSE_ON + FOCUS_ON;
     armRestore();
     const std::string modes = std::string(MOUSE_ON) + FOCUS_ON + KITTY_QUERY;
