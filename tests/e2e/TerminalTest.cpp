@@ -297,6 +297,8 @@ TEST_F(TerminalGameTest, ADumbTerminalIsRefusedWithStatusOne) {
     ASSERT_TRUE(pane->isStarted());
     EXPECT_EQ(pane->waitForExit(milliseconds(5000)), 1);
     EXPECT_TRUE(logged("TerminalBackend::open(): The terminal type \"dumb\" cannot move the cursor."));
+    EXPECT_EQ(pane->standardError(),
+              "sharktank: could not draw in the terminal: the terminal type \"dumb\" cannot move the cursor; see morvane.log");
     EXPECT_TRUE(pane->modesUnchanged());
 }
 
