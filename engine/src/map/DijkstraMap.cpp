@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <new>
 #include <vector>
 
 namespace mv {
@@ -169,48 +170,54 @@ void DijkstraMap::setStepCost(CellStepCost cost, void* userData) {
 int DijkstraMap::compute(int x, int y) { return compute(&x, &y, 1); }
 
 int DijkstraMap::compute(const int* xs, const int* ys, int count) {
-    DijkstraSearch& s = *m_search;
-    const CellMapCells& cells = s.map->cells();
-    s.width = cells.width;
-    s.height = cells.height;
-    s.distance.assign(cells.flags.size(), UNREACHED);
-    if (count <= 0 || !xs || !ys) {
-        LogManager::getInstance().logMessage("DijkstraMap::compute(): No source given.");
-        return -1;
-    }
-    for (int i = 0; i < count; ++i)
-        if (!cells.contains(xs[i], ys[i])) {
-            LogManager::getInstance().logMessage("DijkstraMap::compute(): Source (%d, %d) is outside the %d x %d map.", xs[i],
-                                                 ys[i], cells.width, cells.height);
+    // Memory runs out only for maps of hundreds of millions of cells: said, never thrown.
+    try {
+        DijkstraSearch& s = *m_search;
+        const CellMapCells& cells = s.map->cells();
+        s.width = cells.width;
+        s.height = cells.height;
+        s.distance.assign(cells.flags.size(), UNREACHED);
+        if (count <= 0 || !xs || !ys) {
+            LogManager::getInstance().logMessage("DijkstraMap::compute(): No source given.");
             return -1;
         }
-    const int directions = s.diagonal == 0 ? 4 : 8;
-    if (s.stepCost || s.diagonal > RING_DIAGONAL_LIMIT) {
-        s.heap.clear();
+        for (int i = 0; i < count; ++i)
+            if (!cells.contains(xs[i], ys[i])) {
+                LogManager::getInstance().logMessage("DijkstraMap::compute(): Source (%d, %d) is outside the %d x %d map.", xs[i],
+                                                     ys[i], cells.width, cells.height);
+                return -1;
+            }
+        const int directions = s.diagonal == 0 ? 4 : 8;
+        if (s.stepCost || s.diagonal > RING_DIAGONAL_LIMIT) {
+            s.heap.clear();
+            for (int i = 0; i < count; ++i) {
+                const std::size_t source = cells.at(xs[i], ys[i]);
+                s.distance[source] = 0;
+                s.heap.push_back(std::make_pair(0u, static_cast<int>(source)));
+            }
+            s.spreadByHeap(cells, directions);
+            return 0;
+        }
+        const std::size_t ring = std::max(STRAIGHT_STEP, s.diagonal) + 1;
+        if (s.buckets.size() != ring)
+            s.buckets.assign(ring, std::vector<int>());
+        for (std::vector<int>& bucket : s.buckets)
+            bucket.clear();
+        std::size_t waiting = 0;
         for (int i = 0; i < count; ++i) {
             const std::size_t source = cells.at(xs[i], ys[i]);
+            if (s.distance[source] == 0)
+                continue;
             s.distance[source] = 0;
-            s.heap.push_back(std::make_pair(0u, static_cast<int>(source)));
+            s.buckets[0].push_back(static_cast<int>(source));
+            ++waiting;
         }
-        s.spreadByHeap(cells, directions);
+        s.spreadByBuckets(cells, directions, waiting);
         return 0;
+    } catch (const std::bad_alloc&) {
+        LogManager::getInstance().logMessage("DijkstraMap::compute(): Out of memory.");
+        return -1;
     }
-    const std::size_t ring = std::max(STRAIGHT_STEP, s.diagonal) + 1;
-    if (s.buckets.size() != ring)
-        s.buckets.assign(ring, std::vector<int>());
-    for (std::vector<int>& bucket : s.buckets)
-        bucket.clear();
-    std::size_t waiting = 0;
-    for (int i = 0; i < count; ++i) {
-        const std::size_t source = cells.at(xs[i], ys[i]);
-        if (s.distance[source] == 0)
-            continue;
-        s.distance[source] = 0;
-        s.buckets[0].push_back(static_cast<int>(source));
-        ++waiting;
-    }
-    s.spreadByBuckets(cells, directions, waiting);
-    return 0;
 }
 
 float DijkstraMap::getDistance(int x, int y) const {
