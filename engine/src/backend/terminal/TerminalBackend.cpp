@@ -1,6 +1,5 @@
 #include "backend/terminal/TerminalBackend.h"
 
-#include "backend/audio/AudioDevices.h"
 #include "backend/terminal/HeldErrorOutput.h"
 #include "backend/terminal/TerminalRestore.h"
 
@@ -263,7 +262,6 @@ bool TerminalBackend::pollEvent(InputEvent& event) {
     return true;
 }
 
-AudioDevice& TerminalBackend::getAudio() { return audioDevice(); }
 
 Backend* createTerminalBackend() { return new TerminalBackend(); }
 
