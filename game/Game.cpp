@@ -79,10 +79,15 @@ int loadAssets(const std::string& directory) {
     return failed;
 }
 
+void loadAssets() { loadAssets(std::string()); }
+
 int assetCount() { return static_cast<int>(sizeof MANIFEST / sizeof MANIFEST[0]); }
 
 void createOpeningScene() {
     preparePausing();
+    // The counters are made before the shark and the bombs in the same front layer; drawn last in
+    // it, they stay readable as a bomb falls through them.
+    mv::WorldManager::getInstance().setHudDrawnLast(true);
     for (int i = 0; i < OPENING_STARS; ++i)
         new Star;
     new GameStart;

@@ -31,10 +31,13 @@ constexpr int STARFISH_POINTS = 15;
 // The end screen shows each frame of its picture for this many steps.
 constexpr int GAME_OVER_FRAME_STEPS = 15;
 
-// Loads every sprite, sound and music piece of the game, in the order of its manifest, each file
-// read from the directory prefix (empty: the working directory; else ending in "/"). Returns how
-// many of the files failed to load; each failure has its line in the log.
-int loadAssets(const std::string& directory = std::string());
+// Loads every sprite, sound and music piece of the game from the working directory, in the order
+// of its manifest. A file that fails to load leaves its label absent; the log says which.
+void loadAssets();
+
+// The same, each file read from the directory prefix (empty: the working directory; else ending
+// in "/"). Returns how many of the files failed to load; each failure has its line in the log.
+int loadAssets(const std::string& directory);
 
 // How many files the manifest lists.
 int assetCount();

@@ -40,6 +40,7 @@
 #include <morvane/world/EventView.h>
 #include <morvane/world/Object.h>
 #include <morvane/world/ObjectArray.h>
+#include <morvane/world/Stagehand.h>
 #include <morvane/world/ViewObject.h>
 #include <morvane/world/WorldManager.h>
 

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "creatures/Bomb.h"
+#include "creatures/Diver.h"
 #include "creatures/Fish.h"
 #include "program/BestScore.h"
 #include "screens/Points.h"
@@ -28,6 +29,8 @@ const char* const REASONS[] = {"You caught the diver!", "The diver got away", "O
 constexpr int GAP_UNDER_PICTURE = 1;
 
 } // namespace
+
+GameOver::GameOver(bool won) : GameOver(won ? DIVER_CAUGHT : lostGameEnd()) {}
 
 GameOver::GameOver(GameEnd end)
     : m_end(end), m_stepsLeft(0), m_points(-1), m_bestBefore(0), m_reasonLine(REASONS[end]), m_reasonColor(mv::WHITE) {
@@ -57,6 +60,16 @@ GameOver::~GameOver() {
     if (m_points >= 0)
         BestScore::getInstance().record(m_points);
     mv::GameManager::getInstance().setQuit(true);
+}
+
+GameEnd GameOver::lostGameEnd() {
+    mv::WorldManager& world = mv::WorldManager::getInstance();
+    const mv::ObjectArray objects = world.getObjects();
+    for (int i = 0; i < objects.getCount(); ++i)
+        if (const auto* diver = dynamic_cast<const Diver*>(objects[i]))
+            if (!mv::rectsOverlap(mv::rectAtPosition(diver, diver->getPosition()), world.getWorldBounds()))
+                return DIVER_ESCAPED;
+    return OUT_OF_LIVES;
 }
 
 const Points* GameOver::findPoints() {

@@ -20,6 +20,10 @@ enum GameEnd {
 // score, which it keeps when the points beat it.
 class GameOver : public mv::ViewObject {
 public:
+    // The end of a won or a lost game; the screen finds out itself why a lost game ended: a diver
+    // out of the world got away, else the shark ran out of lives.
+    explicit GameOver(bool won);
+    // The same, told why the game ended.
     explicit GameOver(GameEnd end);
     ~GameOver() override;
 
@@ -39,6 +43,7 @@ public:
 
 private:
     static const Points* findPoints();
+    static GameEnd lostGameEnd();
     void showScore(int points);
     // Of end screens made in the same game, only the first one's lines are shown, so that two
     // reasons never overlap.

@@ -8,6 +8,7 @@
 #include "program/BestScore.h"
 #include "screens/FishLook.h"
 #include "screens/Life.h"
+#include "screens/PlayHelpers.h"
 #include "screens/Points.h"
 #include "screens/ScreenText.h"
 
@@ -107,4 +108,5 @@ void GameStart::beginGame() {
     new Life;
     for (int i = 0; i < STARFISH_COUNT; ++i)
         new Starfish;
+    hirePlayHelpers();
 }

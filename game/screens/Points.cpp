@@ -1,83 +1,13 @@
 #include "screens/Points.h"
 
 #include "Game.h"
-#include "program/BestScore.h"
-#include "screens/FishLook.h"
-#include "screens/KeyPress.h"
-#include "screens/Pause.h"
 
-#include <morvane/core/Constants.h>
-#include <morvane/app/GameManager.h>
 #include <morvane/core/Color.h>
-#include <morvane/world/Event.h>
 
-#include <cstddef>
-#include <string>
-#include <vector>
-
-namespace {
-
-// Just under the counters, clear of the fish that enter at the top.
-constexpr int NOTICE_ROW = 4;
-
-// A notice reads as a line of its own over the tank: a space on each side.
-std::string noticeText(int points, const std::string& words) {
-    return " " + std::to_string(points) + " points: " + words + " ";
-}
-
-} // namespace
-
-Points::Points() : m_announced(0) {
+Points::Points() {
     setType(POINTS_STRING);
     setLocation(mv::TOP_RIGHT);
     setCaption(POINTS_STRING);
     setColor(mv::WHITE);
     setValue(0);
-    // Built once, so that telling the player allocates nothing in the middle of play.
-    m_milestones = {
-        {MEDIUM_SHARK_POINTS,
-         noticeText(MEDIUM_SHARK_POINTS, "you grew! Now the " + fishLook(SMALL_FISH) + " fish are food too."),
-         fishColor(SMALL_FISH)},
-        {LARGE_SHARK_POINTS, noticeText(LARGE_SHARK_POINTS, "you grew again! Now every fish is food."),
-         fishColor(MEDIUM_FISH)},
-        {BOMBING_POINTS, noticeText(BOMBING_POINTS, "bombs are falling from now on. Keep clear of them!"), mv::RED},
-        {DIVER_POINTS,
-         noticeText(DIVER_POINTS, "the diver swims in from the right. Catch him before he gets away!"),
-         mv::YELLOW},
-    };
-}
-
-int Points::handleEvent(const mv::Event* event) {
-    if (event->getType() == mv::STEP_EVENT_TYPE) {
-        m_notice.step();
-        announce();
-    } else if (isKeyPress(event, mv::Keyboard::SPACE)) {
-        togglePause();
-        return 1;
-    } else if (isKeyPress(event, mv::Keyboard::ESCAPE)) {
-        // Leaving a game early still keeps what it scored.
-        BestScore::getInstance().record(getValue());
-        mv::GameManager::getInstance().setQuit(true);
-        return 1;
-    }
-    return mv::ViewObject::handleEvent(event);
-}
-
-// The shark acts on the same scores in the same step, so each notice shows as its change happens.
-// Of milestones passed together only the last is told: it is the one that matters now.
-void Points::announce() {
-    std::size_t reached = m_announced;
-    while (reached < m_milestones.size() && getValue() >= m_milestones[reached].points)
-        ++reached;
-    if (reached == m_announced)
-        return;
-    m_announced = reached;
-    const Milestone& latest = m_milestones[reached - 1];
-    m_notice.show(latest.text, latest.color, NOTICE_STEPS);
-}
-
-int Points::draw() {
-    mv::ViewObject::draw();
-    m_notice.draw(NOTICE_ROW);
-    return 0;
 }

@@ -47,7 +47,7 @@ install)
     [ -z "$stray" ] || { echo "stray files installed:" $stray >&2; missing=1; }
     # The public API is what games use: a few headers that need nothing of the platform.
     headers=$(find "$where/include/morvane" -name '*.h' | wc -l)
-    [ "$headers" -le 32 ] || { echo "$headers headers installed, more than 32" >&2; missing=1; }
+    [ "$headers" -le 40 ] || { echo "$headers headers installed, more than 40" >&2; missing=1; }
     platform=$(grep -rlE '#include <(SFML|X11|AL|GL|curses|ncurses|emscripten)[/.]' "$where/include" || true)
     [ -z "$platform" ] || { echo "installed headers include platform headers:" $platform >&2; missing=1; }
     lines=$(echo '#include <morvane/Morvane.h>' | "$cxx" -std=c++17 -E -x c++ - -I"$where/include" | wc -l)

@@ -128,6 +128,13 @@ bool TerminalPane::resize(int columns, int rows) const {
            std::string::npos;
 }
 
+bool TerminalPane::setModes(const std::string& sttyArguments) const {
+    const std::string tty = trimmed(tmux("display -p '#{pane_tty}'"));
+    return !tty.empty() && run("stty -F " + quoted(tty) + " " + sttyArguments + " && echo done").find("done") != std::string::npos;
+}
+
+bool TerminalPane::hangUp() const { return tmux("kill-server && echo done").find("done") != std::string::npos; }
+
 std::string TerminalPane::modeFlags() const {
     return trimmed(tmux("display -p '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag}'"));
 }

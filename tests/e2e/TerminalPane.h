@@ -40,6 +40,11 @@ public:
     // Bytes typed as they are: a mouse report, say.
     bool sendBytes(const std::string& bytes) const;
     bool resize(int columns, int rows) const;
+    // Sets the pane's terminal modes from outside (`stty ARGUMENTS`), as a shell does when a job
+    // stops.
+    bool setModes(const std::string& sttyArguments) const;
+    // Closes the pane's terminal under the program, as a closed window or a dropped link does.
+    bool hangUp() const;
     // "alternate cursor mouse-any mouse-sgr": "1 0 1 1" while a full-screen program with the
     // mouse runs, "0 1 0 0" for a shell.
     std::string modeFlags() const;

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -172,7 +174,84 @@ TEST_P(TerminalGameSignalTest, AnEndingSignalMidGameGivesTheTerminalBack) {
     expectTerminalGivenBack();
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminalGameSignalTest, testing::Values(SIGHUP, SIGTERM, SIGINT),
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalGameSignalTest, testing::Values(SIGHUP, SIGTERM, SIGINT, SIGUSR1, SIGPIPE, SIGXCPU),
                          [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+// Stopped (SIGSTOP, which no program can catch) while the shell puts its own modes back, then
+// continued: the game takes the terminal again, and Q is read at once, not after Enter.
+TEST_F(TerminalGameTest, AfterAStopAndAContinueTheGameHasItsModesBack) {
+    startAtTheTitle();
+    const int pid = pane->programPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    ASSERT_TRUE(pane->setModes("sane"));
+    ASSERT_EQ(kill(pid, SIGCONT), 0);
+    const Clock::time_point end = Clock::now() + milliseconds(3000);
+    while (pane->modeFlags() != "1 0 1 1" && Clock::now() < end)
+        std::this_thread::sleep_for(milliseconds(50));
+    EXPECT_EQ(pane->modeFlags(), "1 0 1 1");
+    EXPECT_TRUE(pane->waitForText("P: play", milliseconds(2000))) << pane->capture();
+    ASSERT_TRUE(pane->sendKeys({"q"}));
+    EXPECT_EQ(pane->waitForExit(milliseconds(2000)), 0);
+    expectTerminalGivenBack();
+}
+
+// SIGTSTP turns off every mode the game set, the mouse's and the focus reports' included, before
+// the process stops. (A shell without job control, as in this pane, does not let it stop: the
+// game goes on at once, and takes the terminal again.)
+TEST_F(TerminalGameTest, SIGTSTPGivesTheTerminalBackBeforeTheStopAndPlayGoesOnAfter) {
+    startAtTheTitle();
+    const std::string copy = directory + "/output";
+    ASSERT_TRUE(pane->copyOutputTo(copy));
+    const int pid = pane->programPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGTSTP), 0);
+    std::this_thread::sleep_for(milliseconds(500));
+    ASSERT_TRUE(pane->stopCopying());
+    std::ifstream in(copy, std::ios::binary);
+    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t off = output.find("\033[?1006l\033[?1003l");
+    ASSERT_NE(off, std::string::npos);
+    EXPECT_NE(output.find("\033[?1004l"), std::string::npos);
+    EXPECT_NE(output.find("\033[?1003h", off), std::string::npos) << "taken again after";
+    EXPECT_EQ(pane->modeFlags(), "1 0 1 1");
+    ASSERT_TRUE(pane->sendKeys({"q"}));
+    EXPECT_EQ(pane->waitForExit(milliseconds(2000)), 0);
+    expectTerminalGivenBack();
+}
+
+// A type that cannot move the cursor shows no picture: refused as an unknown type is.
+TEST_F(TerminalGameTest, ADumbTerminalIsRefusedWithStatusOne) {
+    pane = std::make_unique<e2e::TerminalPane>(
+        directory, std::vector<std::string>{MORVANE_GAME_BINARY, "--terminal", "--data-dir", MORVANE_SOURCE_DIR}, 160, 48,
+        std::vector<std::string>{"XDG_DATA_HOME=" + directory, "TERM=dumb"});
+    ASSERT_TRUE(pane->isStarted());
+    EXPECT_EQ(pane->waitForExit(milliseconds(5000)), 1);
+    EXPECT_TRUE(logged("TerminalBackend::open(): The terminal type \"dumb\" cannot move the cursor."));
+    EXPECT_TRUE(pane->modesUnchanged());
+}
+
+// With SIGHUP ignored (nohup, `trap '' HUP`), a terminal that goes away mid-game still ends it as
+// SIGHUP would, the score kept.
+TEST_F(TerminalGameTest, AHangUpWithSIGHUPIgnoredEndsTheGameAsSIGHUPWould) {
+    pane = std::make_unique<e2e::TerminalPane>(
+        directory,
+        std::vector<std::string>{"sh", "-c", "trap '' HUP; exec \"$0\" \"$@\"", MORVANE_GAME_BINARY, "--terminal", "--data-dir", MORVANE_SOURCE_DIR},
+        160, 48, std::vector<std::string>{"XDG_DATA_HOME=" + directory});
+    ASSERT_TRUE(pane->isStarted());
+    ASSERT_TRUE(pane->waitForText("P: play", milliseconds(10000))) << pane->capture();
+    ASSERT_TRUE(pane->sendKeys({"p"}));
+    ASSERT_TRUE(pane->waitForText("Points 0", milliseconds(10000))) << pane->capture();
+    const int pid = pane->programPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(pane->hangUp());
+    EXPECT_TRUE(logged("TerminalBackend: the terminal hung up; the program ends as on SIGHUP."));
+    EXPECT_TRUE(logged("GameManager::run(): SIGHUP received; the frame loop ends."));
+    EXPECT_TRUE(logged("main(): Points 0, best score 0"));
+    const Clock::time_point end = Clock::now() + milliseconds(3000);
+    while (kill(pid, 0) == 0 && Clock::now() < end)
+        std::this_thread::sleep_for(milliseconds(50));
+    EXPECT_NE(kill(pid, 0), 0) << "the program has ended";
+}
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "creatures/Pearl.h"
 #include "creatures/Shark.h"
 #include "screens/Life.h"
+#include "screens/MilestoneNotice.h"
+#include "screens/PlayHelpers.h"
 #include "screens/Notice.h"
 #include "screens/Points.h"
 
@@ -18,6 +20,10 @@
 #include <morvane/core/Color.h>
 #include <morvane/world/ViewObject.h>
 #include <morvane/resources/ResourceManager.h>
+#include <morvane/app/GameManager.h>
+#include <morvane/core/Keyboard.h>
+#include <morvane/world/EventKeyboard.h>
+#include <morvane/world/EventStep.h>
 #include <morvane/world/EventView.h>
 #include <morvane/world/WorldManager.h>
 
@@ -25,8 +31,10 @@
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,6 +75,62 @@ TEST(CounterTest, OnlyTheScoreAnswersViewEvents) {
     EXPECT_EQ(life->handleEvent(&score), 0);
     EXPECT_EQ(life->getValue(), 1);
 }
+
+struct PlainCounterCase {
+    const char* name;
+    // Builds the event the counter is sent.
+    std::unique_ptr<mv::Event> (*event)();
+};
+
+void PrintTo(const PlainCounterCase& c, std::ostream* out) { *out << c.name; }
+
+std::unique_ptr<mv::Event> keyPress(mv::Keyboard::Key key) {
+    auto keyboard = std::make_unique<mv::EventKeyboard>();
+    keyboard->setKey(key);
+    keyboard->setAction(mv::KEY_PRESSED);
+    return keyboard;
+}
+
+class PlainCounterTest : public testing::TestWithParam<PlainCounterCase> {};
+
+// The score counter answers each event as a ViewObject captioned "Points" does, and the keys of a
+// game (pausing, quitting) are not its business.
+TEST_P(PlainCounterTest, TheScoreAnswersEveryEventAsAViewObjectDoes) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    auto* points = new Points;
+    auto* plain = new mv::ViewObject;
+    plain->setCaption(POINTS_STRING);
+    points->setValue(40);
+    plain->setValue(40);
+    const std::unique_ptr<mv::Event> event = GetParam().event();
+    EXPECT_EQ(points->handleEvent(event.get()), plain->handleEvent(event.get()));
+    EXPECT_EQ(points->getValue(), plain->getValue());
+    EXPECT_FALSE(mv::GameManager::getInstance().isPaused());
+    EXPECT_FALSE(driver.hasQuit());
+    // It draws its text and nothing else.
+    DrawnText drawn;
+    mv::WorldManager::getInstance().queueDeletion(plain);
+    driver.runFrame();
+    EXPECT_EQ(drawn.cells().size(), points->getDisplayText().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, PlainCounterTest,
+    testing::Values(PlainCounterCase{"Step", [] { return std::unique_ptr<mv::Event>(new mv::EventStep(7)); }},
+                    PlainCounterCase{"Space", [] { return keyPress(mv::Keyboard::SPACE); }},
+                    PlainCounterCase{"Escape", [] { return keyPress(mv::Keyboard::ESCAPE); }},
+                    PlainCounterCase{"ScoreAdded",
+                                     [] { return std::unique_ptr<mv::Event>(new mv::EventView(POINTS_STRING, 5)); }},
+                    PlainCounterCase{"ScoreSet",
+                                     [] {
+                                         auto view = std::make_unique<mv::EventView>(POINTS_STRING, 5);
+                                         view->setDelta(false);
+                                         return std::unique_ptr<mv::Event>(std::move(view));
+                                     }},
+                    PlainCounterCase{"OtherTag",
+                                     [] { return std::unique_ptr<mv::Event>(new mv::EventView("Life", 5)); }}),
+    [](const testing::TestParamInfo<PlainCounterCase>& info) { return std::string(info.param.name); });
 
 TEST(CounterTest, LosingALifeWithoutItsSoundStillCounts) {
     GameDriver driver;
@@ -136,10 +200,11 @@ TEST_P(ScoreNoticeTest, ShowsForTwoSecondsFromTheStepItsThresholdIsReached) {
     driver.loadFixtureAssets();
     ASSERT_TRUE(driver.startGame());
     Points* points = firstOf<Points>();
+    const MilestoneNotice* notice = &milestoneNotice();
     points->setValue(c.threshold - 10);
     DrawnText screen;
     driver.runFrames(5);
-    EXPECT_EQ(points->getNotice().find(c.words), std::string::npos);
+    EXPECT_EQ(notice->getNotice().find(c.words), std::string::npos);
     EXPECT_EQ(screen.row(4).find(c.words), std::string::npos);
     EXPECT_EQ(c.arrivals(), 0u);
 
@@ -149,8 +214,8 @@ TEST_P(ScoreNoticeTest, ShowsForTwoSecondsFromTheStepItsThresholdIsReached) {
     mv::WorldManager::getInstance().broadcastEvent(&score);
     screen.clear();
     driver.runFrame();
-    EXPECT_NE(points->getNotice().find(c.words), std::string::npos) << points->getNotice();
-    EXPECT_EQ(points->getNotice().find(std::to_string(c.threshold) + " points: "), 1u) << points->getNotice();
+    EXPECT_NE(notice->getNotice().find(c.words), std::string::npos) << notice->getNotice();
+    EXPECT_EQ(notice->getNotice().find(std::to_string(c.threshold) + " points: "), 1u) << notice->getNotice();
     const std::string row = screen.row(4);
     EXPECT_NE(row.find(c.words), std::string::npos) << row;
     EXPECT_EQ(screen.colorOf(4, c.words[0]), c.color);
@@ -159,14 +224,14 @@ TEST_P(ScoreNoticeTest, ShowsForTwoSecondsFromTheStepItsThresholdIsReached) {
     EXPECT_EQ(playCount("boost"), boostsBefore + (c.grows ? 1 : 0));
 
     int shown = 1;
-    while (shown < 5 * NOTICE_STEPS && points->getNotice() != "") {
+    while (shown < 5 * NOTICE_STEPS && notice->getNotice() != "") {
         driver.runFrame();
-        shown += points->getNotice() != "";
+        shown += notice->getNotice() != "";
     }
     EXPECT_EQ(shown, NOTICE_STEPS);
     screen.clear();
     driver.runFrames(100);
-    EXPECT_EQ(points->getNotice(), "") << "shown once only";
+    EXPECT_EQ(notice->getNotice(), "") << "shown once only";
     EXPECT_EQ(screen.row(4).find(c.words), std::string::npos);
 }
 
@@ -189,13 +254,16 @@ TEST(ScoreNoticeTest, OfMilestonesPassedTogetherOnlyTheLastIsTold) {
     auto* points = new Points;
     new Shark;
     new Life;
+    MilestoneNotice milestones;
+    ASSERT_EQ(mv::WorldManager::getInstance().addStagehand(&milestones), 0);
+    const MilestoneNotice* notice = &milestones;
     points->setValue(BOMBING_POINTS);
     driver.runFrame();
-    EXPECT_NE(points->getNotice().find("bombs are falling"), std::string::npos) << points->getNotice();
+    EXPECT_NE(notice->getNotice().find("bombs are falling"), std::string::npos) << notice->getNotice();
     // The growth the score skipped past comes without a notice of its own.
     driver.runFrames(3);
     EXPECT_EQ(countOfType("large-shark"), 1);
-    EXPECT_NE(points->getNotice().find("bombs are falling"), std::string::npos) << points->getNotice();
+    EXPECT_NE(notice->getNotice().find("bombs are falling"), std::string::npos) << notice->getNotice();
     EXPECT_EQ(playCount("boost"), 1) << "one growth, small to large";
 }
 
@@ -224,8 +292,8 @@ TEST(HudTest, CountersAndNoticesStayWholeUnderBombsAndFish) {
     Life* life = firstOf<Life>();
     points->setValue(1245);
     driver.runFrame();
-    ASSERT_NE(points->getNotice(), "");
-    const std::string notice = points->getNotice();
+    ASSERT_NE(milestoneNotice().getNotice(), "");
+    const std::string notice = milestoneNotice().getNotice();
     // The bombs come later in the world's list than the counters, in the same front layer, and
     // the fish lie under them all.
     const int pointsColumn = firstColumn(points);

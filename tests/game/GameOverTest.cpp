@@ -74,6 +74,54 @@ INSTANTIATE_TEST_SUITE_P(
                     EndScreenCase{"LostWithoutPicture", OUT_OF_LIVES, false, "", 1}),
     [](const testing::TestParamInfo<EndScreenCase>& info) { return std::string(info.param.name); });
 
+struct WonOrLostCase {
+    const char* name;
+    bool won;
+    // Where a diver is when the screen comes, or none.
+    bool diver;
+    mv::Vec2 diverAt;
+    GameEnd expected;
+    const char* reason;
+    const char* sprite;
+    int steps;
+};
+
+void PrintTo(const WonOrLostCase& c, std::ostream* out) { *out << c.name; }
+
+class WonOrLostTest : public testing::TestWithParam<WonOrLostCase> {};
+
+// Told only whether the game was won, the end screen shows the same picture, sound and time as
+// when told why, and finds the reason of a lost game itself.
+TEST_P(WonOrLostTest, TheScreenToldOnlyWhetherTheGameWasWonFindsWhy) {
+    const WonOrLostCase& c = GetParam();
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    if (c.diver)
+        (new Diver)->setPosition(c.diverAt);
+    auto* screen = new GameOver(c.won);
+    EXPECT_EQ(screen->getEnd(), c.expected);
+    EXPECT_EQ(screen->isWon(), c.won);
+    EXPECT_EQ(screen->getReasonLine(), c.reason);
+    EXPECT_EQ(spriteLabel(screen), c.sprite);
+    EXPECT_EQ(screen->getStepsLeft(), c.steps);
+    EXPECT_EQ(mv::ResourceManager::getInstance().getSound("game over")->getPlayCount(), 1);
+    DrawnText drawn;
+    driver.runFrame();
+    EXPECT_TRUE(drawn.shows(c.reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WonOrLostTest,
+    testing::Values(WonOrLostCase{"Won", true, false, {}, DIVER_CAUGHT, "You caught the diver!", "shark-won",
+                                  15 * fixture::SHARK_WON_FRAMES},
+                    WonOrLostCase{"LostWithoutADiver", false, false, {}, OUT_OF_LIVES, "Out of lives", "gameover",
+                                  15 * fixture::GAMEOVER_FRAMES},
+                    WonOrLostCase{"LostWithTheDiverInTheTank", false, true, {100, 20}, OUT_OF_LIVES, "Out of lives",
+                                  "gameover", 15 * fixture::GAMEOVER_FRAMES},
+                    WonOrLostCase{"LostWithTheDiverOutOfTheWorld", false, true, {-40, 20}, DIVER_ESCAPED,
+                                  "The diver got away", "gameover", 15 * fixture::GAMEOVER_FRAMES}),
+    [](const testing::TestParamInfo<WonOrLostCase>& info) { return std::string(info.param.name); });
+
 TEST(EndScreenTest, ShowsItsPictureAndTheReasonUnderItButNoHudText) {
     GameDriver driver;
     driver.loadFixtureAssets();

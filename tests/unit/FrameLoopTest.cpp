@@ -5,12 +5,14 @@
 #include <morvane/display/DisplayManager.h>
 #include <morvane/input/InputManager.h>
 #include <morvane/resources/ResourceManager.h>
+#include <morvane/resources/Sprite.h>
 #include <morvane/world/EventStep.h>
 #include <morvane/world/Object.h>
 
 #include "app/FrameClock.h"
 #include "app/FramePacing.h"
 #include "app/FrozenFrame.h"
+#include "backend/StopRequest.h"
 #include "SfmlEvents.h"
 #include "TestFiles.h"
 #include <morvane/world/WorldManager.h>
@@ -389,30 +391,45 @@ TEST(SteadyFrameClockTest, NeverWakesEarly) {
     }
 }
 
-// A second start-up under a running game would retire every sprite it loaded and put a scrolled
-// world back to the grid.
-TEST_F(FrameLoopTest, ASecondStartUpIsRefusedAndChangesNothing) {
-    ASSERT_EQ(testfiles::loadFilledSprite("kept", 1, 2, 2), 0);
+// The engine's restart: every step runs again, and nothing an object holds is freed.
+TEST(SecondStartUpTest, RunsEveryStepAgainAndFreesNoSpriteAnObjectHolds) {
+    const std::string already = "DisplayManager::startUp(): DisplayManager is already start up.";
+    mv::GameManager& game = mv::GameManager::getInstance();
     mv::WorldManager& world = mv::WorldManager::getInstance();
+    ASSERT_EQ(game.startUp(mv::HEADLESS_BACKEND), 0);
+    mv::LogManager::getInstance().logMessage("written before the restart");
+    ASSERT_EQ(testfiles::loadFilledSprite("held", 1, 2, 2), 0);
+    auto* holder = new mv::Object;
+    ASSERT_EQ(holder->setSprite("held"), 0);
+    holder->setPosition(mv::Vec2(10, 10));
     const mv::Rect scrolled(mv::Vec2(40, 0), 320, 96);
     world.setWorldBounds(scrolled);
     world.setViewRect(scrolled);
     game.setQuit(true);
+    const int alreadyBefore = testfiles::logCount(already);
 
-    EXPECT_EQ(game.startUp(), -1);
-    EXPECT_EQ(testfiles::logCount("GameManager::startUp(): GameManager is already started; nothing is done."), 1);
-    EXPECT_NE(mv::ResourceManager::getInstance().getSprite("kept"), nullptr);
-    for (const mv::Rect& r : {world.getWorldBounds(), world.getViewRect()}) {
-        EXPECT_EQ(r.getTopLeft(), mv::Vec2(40, 0));
-        EXPECT_FLOAT_EQ(r.getWidth(), 320);
-        EXPECT_FLOAT_EQ(r.getHeight(), 96);
-    }
-    EXPECT_TRUE(game.getQuit());
-
-    // Shut down, it starts again.
-    game.shutDown();
-    EXPECT_EQ(game.startUp(), 0);
+    EXPECT_EQ(game.startUp(mv::HEADLESS_BACKEND), 0);
+    EXPECT_TRUE(game.isStarted());
     EXPECT_FALSE(game.getQuit());
+    // The display's own start and the input's each find it up.
+    EXPECT_EQ(testfiles::logCount(already), alreadyBefore + 2);
+    EXPECT_EQ(testfiles::logCount("written before the restart"), 1) << "the log keeps its file";
+    for (const mv::Rect& r : {world.getWorldBounds(), world.getViewRect()}) {
+        EXPECT_EQ(r.getTopLeft(), mv::Vec2(0, 0));
+        EXPECT_FLOAT_EQ(r.getWidth(), 160);
+        EXPECT_FLOAT_EQ(r.getHeight(), 48);
+    }
+    // The table is empty and fills again; the sprite the object holds is still drawn.
+    EXPECT_EQ(mv::ResourceManager::getInstance().getSprite("held"), nullptr);
+    ASSERT_EQ(testfiles::loadFilledSprite("fresh", 1, 1, 1), 0);
+    EXPECT_NE(mv::ResourceManager::getInstance().getSprite("fresh"), nullptr);
+    ASSERT_NE(holder->getAnimation().getSprite(), nullptr);
+    EXPECT_EQ(holder->getAnimation().getSprite()->getLabel(), "held");
+    game.runFrame();
+    const mv::DisplayManager& display = mv::DisplayManager::getInstance();
+    for (int column : {9, 10})
+        for (int row : {9, 10})
+            EXPECT_EQ(display.getPresentedCell(column, row).character, '#') << column << ", " << row;
 }
 
 namespace {
@@ -477,6 +494,30 @@ INSTANTIATE_TEST_SUITE_P(Signals, EachStopSignalTest,
                          testing::Values(StopSignal{SIGTERM, "SIGTERM"}, StopSignal{SIGINT, "SIGINT"},
                                          StopSignal{SIGHUP, "SIGHUP"}),
                          [](const testing::TestParamInfo<StopSignal>& info) { return std::string(info.param.name); });
+
+// A terminal that hangs up under nohup sends no SIGHUP the program sees; its back end asks for
+// the same ending, which the loop takes as the signal.
+TEST_F(StopSignalTest, AStopABackEndAsksForEndsTheLoopAsItsSignalWould) {
+    std::signal(SIGHUP, SIG_IGN);
+    Worker worker;
+    worker.onStep = [&](int frame) {
+        if (frame == 1)
+            mv::requestStop(SIGHUP);
+        if (frame == 5)
+            game.setQuit(true);
+    };
+    game.run();
+    EXPECT_EQ(worker.steps, (std::vector<int>{0, 1}));
+    EXPECT_EQ(game.getStopSignal(), SIGHUP);
+    EXPECT_EQ(testfiles::logLines().back(), "GameManager::run(): SIGHUP received; the frame loop ends.");
+
+    game.shutDown();
+    game.startUp();
+    worker.onStep = [&](int) { game.setQuit(true); };
+    game.run();
+    EXPECT_EQ(game.getStopSignal(), 0) << "a new start-up forgets it";
+    std::signal(SIGHUP, SIG_DFL);
+}
 
 // Loading a game takes a while; a signal in the meantime ends the run before its first frame.
 TEST_F(StopSignalTest, ASignalBeforeTheLoopEndsItBeforeAnyFrame) {

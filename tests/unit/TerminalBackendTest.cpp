@@ -2,6 +2,9 @@
 
 #include "backend/CellFrame.h"
 #include "backend/terminal/TerminalBackend.h"
+#include "backend/StopRequest.h"
+#include "backend/terminal/HeldKeys.h"
+#include "backend/terminal/TerminalInput.h"
 
 #include <morvane/core/LogManager.h>
 #include <morvane/core/Color.h>
@@ -11,6 +14,7 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +38,11 @@ const std::string HIDE_CURSOR = "\033[?25l";
 const std::string SHOW_CURSOR = "\033[?25h";
 const std::string MOUSE_ON = "\033[?1003h\033[?1006h";
 const std::string MOUSE_OFF = "\033[?1006l\033[?1003l";
+const std::string FOCUS_ON = "\033[?1004h";
+const std::string FOCUS_OFF = "\033[?1004l";
+const std::string KITTY_QUERY = "\033[?u";
+const std::string KITTY_PUSH = "\033[>11u";
+const std::string KITTY_POP = "\033[<u";
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -63,14 +72,20 @@ std::string describe(const InputEvent& event) {
     return "?";
 }
 
-// A key as the back end reports it: pressed, then released at once.
+// Keys as the back end reports their presses (their releases come when their hold runs out).
 std::vector<std::string> typed(std::initializer_list<Key> keys) {
     std::vector<std::string> events;
-    for (Key key : keys) {
+    for (Key key : keys)
         events.push_back("press " + std::to_string(static_cast<int>(key)));
-        events.push_back("release " + std::to_string(static_cast<int>(key)));
-    }
     return events;
+}
+
+std::vector<std::string> withoutReleases(const std::vector<std::string>& events) {
+    std::vector<std::string> kept;
+    for (const std::string& event : events)
+        if (event.rfind("release ", 0) != 0)
+            kept.push_back(event);
+    return kept;
 }
 
 // A back end opened on a pseudo-terminal of the picture's size, unless a test says otherwise.
@@ -100,12 +115,18 @@ protected:
         return events;
     }
 
-    // Types the bytes, gives ncurses time to see them all (and its Escape delay to pass), and
-    // returns the events the back end makes of them.
+    // Types the bytes, gives ncurses time to see them all (and a lone Escape's wait time to pass),
+    // and returns the events the back end makes of them.
     std::vector<std::string> eventsFor(const std::string& bytes) {
         pty.type(bytes);
         usleep(60 * 1000);
-        return pollAll();
+        std::vector<std::string> events = pollAll();
+        for (int waited = 0; backend.isWaitingForInput() && waited < mv::TerminalInput::ESCAPE_WAIT_MS + 100; waited += 20) {
+            usleep(20 * 1000);
+            const std::vector<std::string> more = pollAll();
+            events.insert(events.end(), more.begin(), more.end());
+        }
+        return events;
     }
 
     std::string present() {
@@ -204,7 +225,7 @@ class TerminalInputTest : public TerminalBackendTest, public testing::WithParamI
 
 TEST_P(TerminalInputTest, DecodesTheBytes) {
     openBackend();
-    EXPECT_EQ(eventsFor(GetParam().bytes), GetParam().events);
+    EXPECT_EQ(withoutReleases(eventsFor(GetParam().bytes)), GetParam().events);
 }
 
 std::vector<InputCase> inputCases() {
@@ -225,9 +246,9 @@ std::vector<InputCase> inputCases() {
         {"mouse_motion", "\033[<35;10;5M", {"moved 9 4"}},
         {"mouse_click", "\033[<0;1;1M\033[<0;1;1m", {"button 0 down 0 0", "button 0 up 0 0"}},
         {"right_button_and_wheel", "\033[<2;3;4M\033[<65;3;4M", {"button 1 down 2 3", "wheel -1 2 3"}},
-        {"motions_between_keys", "a\033[<35;2;2M\033[<35;3;2Mb", {"press 31", "release 31", "moved 1 1", "moved 2 1", "press 32", "release 32"}},
+        {"motions_between_keys", "a\033[<35;2;2M\033[<35;3;2Mb", {"press 31", "moved 1 1", "moved 2 1", "press 32"}},
         // The byte that breaks a report is read on its own.
-        {"broken_report_is_dropped", "\033[<35;x\033[<35;4;4M", {"press 54", "release 54", "moved 3 3"}},
+        {"broken_report_is_dropped", "\033[<35;x\033[<35;4;4M", {"press 54", "moved 3 3"}},
     };
 }
 
@@ -239,6 +260,46 @@ TEST_F(TerminalBackendTest, AReportSplitAcrossReadsIsOneEvent) {
     EXPECT_TRUE(eventsFor("\033[<35;12").empty());
     EXPECT_EQ(eventsFor(";7M"), std::vector<std::string>{"moved 11 6"});
 }
+
+// A slow link splits what the terminal sent anywhere, the Escape from the rest included: each
+// piece is typed after a pause, polled meanwhile as the frame loop would.
+struct SplitCase {
+    const char* name;
+    std::vector<std::string> pieces;
+    int pauseMilliseconds;
+    std::vector<std::string> events;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
+
+class TerminalSplitInputTest : public TerminalBackendTest, public testing::WithParamInterface<SplitCase> {};
+
+TEST_P(TerminalSplitInputTest, PiecesArrivingApartAreOneSequence) {
+    openBackend();
+    std::vector<std::string> events;
+    for (const std::string& piece : GetParam().pieces) {
+        pty.type(piece);
+        for (int waited = 0; waited < GetParam().pauseMilliseconds; waited += 10) {
+            usleep(10 * 1000);
+            const std::vector<std::string> more = withoutReleases(pollAll());
+            events.insert(events.end(), more.begin(), more.end());
+        }
+    }
+    const std::vector<std::string> rest = withoutReleases(eventsFor(""));
+    events.insert(events.end(), rest.begin(), rest.end());
+    EXPECT_EQ(events, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, TerminalSplitInputTest,
+    testing::Values(SplitCase{"escape_then_report_50ms", {"\033", "[<35;10;5M"}, 50, {"moved 9 4"}},
+                    SplitCase{"escape_then_report_150ms", {"\033", "[<35;10;5M"}, 150, {"moved 9 4"}},
+                    SplitCase{"escape_bracket_then_report", {"\033[", "<0;3;3M"}, 120, {"button 0 down 2 2"}},
+                    SplitCase{"escape_then_arrow", {"\033", "[A"}, 80, {"press 6"}},
+                    SplitCase{"escape_then_keypad_arrow", {"\033", "OB"}, 80, {"press 7"}},
+                    SplitCase{"report_then_escape_alone", {"\033[<35;2;2M", "\033"}, 80, {"moved 1 1", "press 2"}},
+                    SplitCase{"escape_then_escape_apart", {"\033", "\033"}, 300, {"press 2", "press 2"}}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 struct SizeCase {
     int columns;
@@ -367,13 +428,18 @@ TEST_P(TerminalSignalTest, AnEndingSignalRestoresTheTerminalAndStillEndsTheProgr
     EXPECT_EQ(WTERMSIG(status), signalNumber);
     const std::string output = pty.output();
     EXPECT_TRUE(contains(output, MOUSE_OFF));
+    EXPECT_TRUE(contains(output, FOCUS_OFF));
     EXPECT_TRUE(contains(output, SHOW_CURSOR));
     EXPECT_TRUE(contains(output, LEAVE_ALTERNATE_SCREEN));
     EXPECT_TRUE(sameModes(pty.modes(), foundModes));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignalTest, testing::Values(SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGABRT),
-                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignalTest,
+                         testing::Values(SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
+                                         SIGVTALRM, SIGPROF, SIGPIPE, SIGRTMIN + 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param > SIGSYS ? "RT" + std::to_string(info.param) : std::string(sigabbrev_np(info.param));
+                         });
 
 // Standard error is the terminal in these children, as it is for a player.
 class HeldErrorOutputTest : public TerminalExitTest, public testing::WithParamInterface<bool> {};
@@ -466,6 +532,209 @@ TEST_F(TerminalExitTest, AChildThatDiesLeavesTheParentsTerminalAlone) {
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(pty.output(), "");
     EXPECT_TRUE(sameModes(pty.modes(), open));
+}
+
+struct TypeCase {
+    const char* type;
+    std::string logLine;
+};
+
+void PrintTo(const TypeCase& c, std::ostream* out) { *out << c.type; }
+
+class TerminalTypeTest : public TerminalBackendTest, public testing::WithParamInterface<TypeCase> {};
+
+// A picture needs a cursor that moves: a type without one is refused as an unknown type is.
+TEST_P(TerminalTypeTest, ATypeThatCannotShowThePictureIsRefusedWithTheTerminalUntouched) {
+    setenv("TERM", GetParam().type, 1);
+    EXPECT_EQ(backend.open(mv::BackendSettings()), -1);
+    EXPECT_FALSE(backend.isOpen());
+    EXPECT_EQ(testfiles::logLines(), std::vector<std::string>{GetParam().logLine});
+    EXPECT_EQ(pty.output(), "");
+    EXPECT_TRUE(sameModes(pty.modes(), foundModes));
+    setenv("TERM", "xterm-256color", 1);
+    EXPECT_EQ(backend.open(mv::BackendSettings()), 0) << "a usable type opens afterwards";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, TerminalTypeTest,
+    testing::Values(TypeCase{"dumb", "TerminalBackend::open(): The terminal type \"dumb\" cannot move the cursor."},
+                    TypeCase{"no-such-terminal", "TerminalBackend::open(): ncurses does not know the terminal type \"no-such-terminal\"."}),
+    [](const testing::TestParamInfo<TypeCase>& info) { return info.param.type[0] == 'd' ? "dumb" : "unknown"; });
+
+TEST_F(TerminalBackendTest, FocusReportsPauseAsTheWindowsFocusDoesAndShareThePauseWithTheSizeNotice) {
+    openBackend();
+    EXPECT_TRUE(contains(opening, FOCUS_ON));
+    EXPECT_EQ(eventsFor("\033[O"), std::vector<std::string>{"focus lost"});
+    EXPECT_TRUE(backend.isUnfocused());
+    EXPECT_EQ(eventsFor("\033[I"), std::vector<std::string>{"focus gained"});
+
+    pty.resize(100, 30);
+    EXPECT_EQ(eventsFor("\033[O"), std::vector<std::string>{"focus lost"});
+    EXPECT_TRUE(eventsFor("\033[I").empty()) << "still too small";
+    pty.resize(160, 48);
+    EXPECT_EQ(eventsFor(""), std::vector<std::string>{"focus gained"});
+
+    backend.close();
+    EXPECT_TRUE(contains(pty.output(), FOCUS_OFF));
+}
+
+// Where the terminal answers the kitty keyboard protocol's query, keys come with their releases.
+TEST_F(TerminalBackendTest, ATerminalSpeakingTheKittyProtocolReportsPressesRepeatsAndReleases) {
+    openBackend();
+    EXPECT_TRUE(contains(opening, KITTY_QUERY));
+    EXPECT_FALSE(backend.speaksKittyKeys());
+    EXPECT_TRUE(eventsFor("\033[?62;22c").empty()) << "a device attributes answer alone: no protocol";
+    EXPECT_FALSE(backend.speaksKittyKeys());
+
+    EXPECT_TRUE(eventsFor("\033[?0u\033[?62;22c").empty());
+    EXPECT_TRUE(backend.speaksKittyKeys());
+    EXPECT_TRUE(contains(pty.output(), KITTY_PUSH));
+
+    using namespace mv::Keyboard;
+    const auto key = [](const char* what, Key k) { return std::string(what) + " " + std::to_string(static_cast<int>(k)); };
+    EXPECT_EQ(eventsFor("\033[97u\033[97;1:2u\033[97;1:2u"), (std::vector<std::string>{key("press", A), key("press", A), key("press", A)}));
+    usleep(1000 * 1000);
+    EXPECT_TRUE(pollAll().empty()) << "held until its release, however long";
+    EXPECT_EQ(eventsFor("\033[97;1:3u"), std::vector<std::string>{key("release", A)});
+    EXPECT_EQ(eventsFor("\033[A\033[1;1:3A\033[57441u\033[57441;2:3u"),
+              (std::vector<std::string>{key("press", UPARROW), key("release", UPARROW), key("press", LEFTSHIFT), key("release", LEFTSHIFT)}));
+
+    pty.type("\033[27u");
+    usleep(40 * 1000);
+    EXPECT_EQ(pollAll(), std::vector<std::string>{key("press", ESCAPE)}) << "Escape at once, no wait";
+    EXPECT_EQ(eventsFor("\033"), std::vector<std::string>{}) << "a lone Escape byte is a piece of a sequence";
+    EXPECT_EQ(eventsFor("[<35;4;4M"), std::vector<std::string>{"moved 3 3"});
+    EXPECT_EQ(eventsFor("\033[99;5u"), std::vector<std::string>{"closed"}) << "Control-C";
+
+    backend.close();
+    const std::string closing = pty.output();
+    ASSERT_TRUE(contains(closing, KITTY_POP));
+    EXPECT_LT(closing.find(KITTY_POP), closing.find(LEAVE_ALTERNATE_SCREEN)) << "popped from the alternate screen's stack";
+}
+
+// Without releases, a key is held while the terminal's repeats come (every 30 ms here, as X
+// repeats) and released once they stop, after the documented holds.
+TEST_F(TerminalBackendTest, WithoutReleasesAKeyIsHeldWhileItsRepeatsComeAndReleasedWhenTheyStop) {
+    openBackend();
+    using Clock = std::chrono::steady_clock;
+    std::vector<std::string> events;
+    const auto pollFor = [&](int milliseconds) {
+        const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+        while (Clock::now() < end) {
+            const std::vector<std::string> more = pollAll();
+            events.insert(events.end(), more.begin(), more.end());
+            usleep(5 * 1000);
+        }
+    };
+    pty.type("d");
+    pollFor(mv::HeldKeys::FIRST_HOLD_MS - 200);
+    EXPECT_EQ(events, std::vector<std::string>{"press 34"}) << "held through the terminal's repeat delay";
+    for (int repeat = 0; repeat < 10; ++repeat) {
+        pty.type("d");
+        pollFor(30);
+    }
+    EXPECT_EQ(events.size(), 11u) << "each repeat a press, no release between";
+    EXPECT_EQ(events.back(), "press 34");
+    pollFor(mv::HeldKeys::REPEAT_HOLD_MS + 100);
+    EXPECT_EQ(events.back(), "release 34") << "released once the repeats stop";
+    EXPECT_EQ(events.size(), 12u);
+}
+
+// The stops of job control, in a child of its own process group (as a shell puts a job) that
+// plays until Q: the parent stops it, plays the shell's part, continues it and types Q.
+struct StopCase {
+    const char* name;
+    int signalNumber;  // 0: Control-Z typed
+    // Whether the terminal is given back before the process stops (SIGSTOP cannot be caught).
+    bool givenBack;
+};
+
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+
+class TerminalStopTest : public TerminalExitTest, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(TerminalStopTest, TheTerminalIsTakenBackAfterAStopAndPlayGoesOn) {
+    const pid_t child = fork();
+    if (child == 0) {
+        setpgid(0, 0);
+        if (backend.open(mv::BackendSettings()) != 0)
+            _exit(90);
+        for (int frame = 0; frame < 1000; ++frame) {
+            InputEvent event;
+            while (backend.pollEvent(event))
+                if (event.kind == InputEvent::KEY_PRESS && event.key == mv::Keyboard::Q)
+                    _exit(7);
+            backend.present(mv::CellFrame(160, 48));
+            usleep(10 * 1000);
+        }
+        _exit(91);
+    }
+    usleep(300 * 1000);
+    const struct termios playing = pty.modes();
+    pty.output();
+    if (GetParam().signalNumber)
+        kill(child, GetParam().signalNumber);
+    else
+        pty.type("\032");
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    const std::string stopping = pty.output();
+    if (GetParam().givenBack) {
+        EXPECT_TRUE(contains(stopping, MOUSE_OFF));
+        EXPECT_TRUE(contains(stopping, FOCUS_OFF));
+        EXPECT_TRUE(contains(stopping, LEAVE_ALTERNATE_SCREEN));
+        EXPECT_TRUE(sameModes(pty.modes(), foundModes)) << "the shell's modes while it has the terminal";
+    }
+    // The shell puts its own modes back, as it does when a job stops.
+    struct termios shell = foundModes;
+    tcsetattr(pty.terminal(), TCSANOW, &shell);
+
+    kill(child, SIGCONT);
+    usleep(300 * 1000);
+    const std::string continuing = pty.output();
+    EXPECT_TRUE(contains(continuing, ENTER_ALTERNATE_SCREEN));
+    EXPECT_TRUE(contains(continuing, HIDE_CURSOR));
+    EXPECT_TRUE(contains(continuing, MOUSE_ON));
+    EXPECT_TRUE(contains(continuing, FOCUS_ON));
+    EXPECT_TRUE(sameModes(pty.modes(), playing)) << "the modes of play again";
+
+    pty.type("q");
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 7) << "Q read at once, without Enter";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, TerminalStopTest,
+                         testing::Values(StopCase{"SIGTSTP", SIGTSTP, true}, StopCase{"control_z", 0, true},
+                                         StopCase{"SIGSTOP", SIGSTOP, false}),
+                         [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// A terminal that hangs up without SIGHUP (ignored, as under nohup) ends play as SIGHUP would.
+TEST_F(TerminalExitTest, AHangUpWithoutSIGHUPAsksTheProgramToEndAsOnSIGHUP) {
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only the parent holds the emulator's side, so that closing it hangs the terminal up.
+        pty.hangUp();
+        signal(SIGHUP, SIG_IGN);
+        if (backend.open(mv::BackendSettings()) != 0)
+            _exit(90);
+        for (int frame = 0; frame < 300; ++frame) {
+            InputEvent event;
+            while (backend.pollEvent(event))
+                if (event.kind == InputEvent::CLOSED && backend.hasHungUp())
+                    _exit(40 + mv::requestedStop());
+            usleep(10 * 1000);
+        }
+        _exit(91);
+    }
+    usleep(300 * 1000);
+    pty.hangUp();
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 40 + SIGHUP);
+    EXPECT_EQ(testfiles::logLines().back(), "TerminalBackend: the terminal hung up; the program ends as on SIGHUP.");
 }
 
 } // namespace

@@ -22,6 +22,12 @@ TerminalPty::TerminalPty(int columns, int rows) : m_emulator(-1), m_terminal(-1)
     fcntl(m_emulator, F_SETFL, fcntl(m_emulator, F_GETFL) | O_NONBLOCK);
 }
 
+void TerminalPty::hangUp() {
+    if (m_emulator >= 0)
+        close(m_emulator);
+    m_emulator = -1;
+}
+
 TerminalPty::~TerminalPty() {
     if (m_terminal >= 0)
         close(m_terminal);

@@ -22,6 +22,8 @@ public:
     // Changes the size and tells this process, as a terminal emulator tells the program in it.
     void resize(int columns, int rows);
     void type(const std::string& bytes);
+    // Closes the emulator's side, as a terminal window closed or a dropped link does.
+    void hangUp();
     // Everything written to the terminal since the last call, waiting until nothing more comes
     // for the settle time.
     std::string output(int settleMilliseconds = 30);

@@ -407,9 +407,50 @@ public:
     bool isHud() const override { return true; }
 };
 
+struct Drawn {
+    const char* name;
+    int layer;
+    bool hud;
+};
+
+// Objects made in the table's order; what each drawing order expects of them.
+const Drawn MIXED_LAYERS[] = {
+    {"counter", 4, true},  {"bomb", 4, false},  {"fish", 2, false},   {"title", 2, true},
+    {"star", 1, false},    {"shark", 4, false}, {"notice", 4, true},  {"clam", 2, false},
+    {"backdrop", 1, true}, {"pearl", 3, false},
+};
+
+std::vector<std::string> drawOrder(mv::WorldManager& world) {
+    std::vector<std::string> order;
+    for (const Drawn& d : MIXED_LAYERS) {
+        Probe* probe = d.hud ? new Badge : new Probe;
+        probe->setLayer(d.layer);
+        probe->setSize(2, 2);
+        probe->setPosition(Vec2(10, 10));
+        const std::string name = d.name;
+        probe->onDraw = [&order, name] { order.push_back(name); };
+    }
+    world.drawWorld();
+    return order;
+}
+
 } // namespace
 
-TEST_F(WorldManagerTest, WithinALayerTheHudIsDrawnAfterEverythingElseWhateverTheListOrder) {
+TEST_F(WorldManagerTest, WithinALayerEveryObjectIsDrawnInListOrderHudObjectsToo) {
+    EXPECT_FALSE(world.isHudDrawnLast());
+    EXPECT_EQ(drawOrder(world), (std::vector<std::string>{"star", "backdrop", "fish", "title", "clam", "pearl",
+                                                         "counter", "bomb", "shark", "notice"}));
+}
+
+TEST_F(WorldManagerTest, AskedToTheHudComesAfterTheRestOfItsLayer) {
+    world.setHudDrawnLast(true);
+    EXPECT_TRUE(world.isHudDrawnLast());
+    EXPECT_EQ(drawOrder(world), (std::vector<std::string>{"star", "backdrop", "fish", "clam", "title", "pearl",
+                                                         "bomb", "shark", "counter", "notice"}));
+}
+
+TEST_F(WorldManagerTest, WithTheHudDrawnLastItComesAfterEverythingElseOfItsLayerWhateverTheListOrder) {
+    world.setHudDrawnLast(true);
     std::vector<std::string> order;
     auto name = [&order](Probe* probe, const std::string& text, int layer, Vec2 position) {
         probe->setLayer(layer);
@@ -505,35 +546,40 @@ TEST(ObjectArrayTest, RangeForVisitsTheEntriesInUseInOrder) {
     EXPECT_EQ(visited(mv::WorldManager::getInstance().getObjects()), (std::vector<mv::Object*>{first, second}));
 }
 
-TEST_F(WorldManagerTest, AFullWorldSaysOnceAFrameThatItLeavesObjectsOut) {
-    const std::string full = "WorldManager::registerObject(): The world is full (2000 objects); a new object is left "
-                             "out: it gets no events and is neither moved nor drawn.";
+TEST_F(WorldManagerTest, AFullWorldLeavesANewObjectOutSilentlyAndSaysSoWhenAsked) {
     const mv::EventStep step;
     std::vector<std::unique_ptr<Probe>> objects;
-    auto create = [&objects](int count) {
-        for (int i = 0; i < count; ++i)
-            objects.emplace_back(new Probe);
-    };
-    world.broadcastEvent(&step);
-    create(mv::OBJECT_CAPACITY);
-    EXPECT_EQ(testfiles::logCount(full), 0);
+    for (int i = 0; i < mv::OBJECT_CAPACITY - 1; ++i)
+        objects.emplace_back(new Probe);
+    EXPECT_FALSE(world.isFull());
+    objects.emplace_back(new Probe);
+    EXPECT_TRUE(world.isFull());
+    const std::size_t linesBefore = testfiles::readLines(mv::LOG_FILE).size();
 
-    // A crowd of refusals within one frame, before and after its update and drawing, is one line.
-    create(50);
+    // Left out: no events, no movement, no drawing, no collisions, and nothing in the log.
+    auto* outsider = new Probe;
+    outsider->setSize(2, 2);
+    outsider->setPosition(objects.front()->getPosition());
+    outsider->setVelocity(Vec2(1, 0));
+    world.broadcastEvent(&step);
     world.updateWorld();
-    create(40);
     world.drawWorld();
-    create(10);
+    EXPECT_TRUE(outsider->received.empty());
+    EXPECT_EQ(outsider->draws, 0);
+    EXPECT_EQ(outsider->getPosition(), objects.front()->getPosition());
+    EXPECT_FALSE(world.findCollisions(objects.front().get(), objects.front()->getPosition()).contains(outsider));
     EXPECT_EQ(world.getObjects().getCount(), mv::OBJECT_CAPACITY);
-    EXPECT_EQ(testfiles::logCount(full), 1);
+    EXPECT_EQ(testfiles::readLines(mv::LOG_FILE).size(), linesBefore);
 
-    // The next frame's refusal is said again; a frame without one says nothing.
-    world.broadcastEvent(&step);
-    create(1);
-    EXPECT_EQ(testfiles::logCount(full), 2);
-    world.broadcastEvent(&step);
+    // Marking it is the one way it goes.
+    bool destroyed = false;
+    outsider->onDestroy = [&destroyed] { destroyed = true; };
+    world.queueDeletion(outsider);
     world.updateWorld();
-    EXPECT_EQ(testfiles::logCount(full), 2);
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(world.isFull());
+    objects.pop_back();
+    EXPECT_FALSE(world.isFull());
 }
 
 // Handlers that start a pass of the same kind, level under level: each level's list must outlive

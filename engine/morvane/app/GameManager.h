@@ -8,6 +8,10 @@ namespace mv {
 
 class FrameClock;
 
+// Code that runs once a frame and belongs to no object: a game's rules, its HUD text. Takes the
+// frame's step number.
+using FrameHook = void (*)(int stepCount);
+
 // Starts the engine's services and runs the fixed-rate frame loop until the quit flag is set.
 class GameManager : public Manager {
 public:
@@ -18,7 +22,8 @@ public:
     // them fails. Frames go to the back end MORVANE_BACKEND names, or else the platform's own (see
     // BackendKind). Puts /dev/null on any closed standard descriptor first, and catches SIGTERM,
     // SIGINT and SIGHUP so that they end the frame loop cleanly (getStopSignal). A second call
-    // while started is refused: one log line, -1, nothing changed.
+    // runs every step again: the world's extent and view go back to the grid, the sprite table is
+    // emptied (a sprite an object holds lives on and is still drawn) and the quit flag cleared.
     int startUp() override;
     // The same, with frames going to the back end given.
     int startUp(BackendKind backend);
@@ -56,6 +61,12 @@ public:
 
     // Replaces the frame loop's time source; null restores the steady clock.
     void setFrameClock(FrameClock* clock);
+    // Runs the hook every frame the world steps (not while paused), after the world is drawn and
+    // before the frame is shown: it sees the frame's moves done, and what it draws (such as
+    // DisplayManager::drawScreenString) shows over the world. Null removes it, and so does shutDown. What it marks or
+    // makes takes effect in the next frame's update, as for a collision handler.
+    void setFrameHook(FrameHook hook);
+    FrameHook getFrameHook() const;
 
 private:
     GameManager();

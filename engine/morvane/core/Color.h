@@ -7,6 +7,8 @@ namespace mv {
 
 // Held and passed as int: any value outside BLACK to WHITE is drawn white.
 enum Color {
+    // No colour of its own: an object so drawn takes its sprite's.
+    UNDEFINED_COLOR = -1,
     BLACK = 0,
     RED = 1,
     GREEN = 2,

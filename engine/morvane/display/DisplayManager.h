@@ -31,6 +31,17 @@ enum BackendKind {
     WEB_BACKEND = 3,
 };
 
+// Where a line of text stands against the position it is drawn at.
+enum TextAlignment {
+    // The first character at the position.
+    ALIGN_LEFT = 0,
+    // The middle character (of an even length, the one right of the middle) at the position, as
+    // ViewObject centres its line.
+    ALIGN_CENTER = 1,
+    // The last character at the position.
+    ALIGN_RIGHT = 2,
+};
+
 // Paints the world as a grid of coloured characters. Drawing calls add cells to the frame;
 // presentFrame hands the frame to the back end chosen at start-up.
 class DisplayManager : public Manager {
@@ -51,6 +62,10 @@ public:
     // Paints the text one cell a character, left to right from the world position, in one colour
     // (a HUD line, a label, a score). Returns as drawChar does.
     int drawString(Vec2 worldPosition, const std::string& text, int color);
+    // The same at a screen position (cells from the window's top-left corner, wherever the view
+    // is: a score, a message), aligned on it.
+    int drawScreenString(Vec2 screenPosition, const std::string& text, int color,
+                         TextAlignment alignment = ALIGN_LEFT);
     // Shows the cells drawn since the last call in place of the last frame, on black.
     void presentFrame();
 

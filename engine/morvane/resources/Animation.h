@@ -29,6 +29,8 @@ public:
 
     // Draws the current frame centred on the position, then moves the animation on.
     int draw(Vec2 position);
+    // The same in the colour given instead of the sprite's; UNDEFINED_COLOR means the sprite's.
+    int draw(Vec2 position, int color);
 
 private:
     Sprite* m_sprite;

@@ -10,6 +10,11 @@
 namespace mv {
 
 class Event;
+class Object;
+
+// An event handler attached to an object without a subclass: the object, the event; returns
+// nonzero when it handled the event. A lambda that captures nothing converts to it.
+using EventHandler = int (*)(Object* self, const Event* event);
 
 enum CollisionMode {
     // Collides with BLOCKING and PASSABLE objects; two BLOCKING objects never overlap by a move.
@@ -34,8 +39,8 @@ public:
     // Returns nonzero when the event was handled.
     virtual int handleEvent(const Event* event);
     virtual int draw();
-    // A HUD object is drawn wherever the view is, and after the other objects of its layer, so
-    // that nothing in the world covers it. True for ViewObject.
+    // A HUD object is drawn wherever the view is, and, where the world is told to
+    // (WorldManager::setHudDrawnLast), after the other objects of its layer. True for ViewObject.
     virtual bool isHud() const;
 
     int getId() const { return m_id; }
@@ -69,6 +74,16 @@ public:
     // Returns -1 and changes nothing when no such sprite is loaded.
     int setSprite(const std::string& label);
 
+    // Draws the sprite in this colour instead of its own; UNDEFINED_COLOR (the default) keeps the
+    // sprite's. Bricks of six colours share one sprite.
+    void setColor(int color);
+    int getColor() const { return m_color; }
+    // The base handleEvent passes every event to this handler (null, the default, for none), so
+    // that a plain Object reacts without a subclass of its own. A subclass that overrides
+    // handleEvent decides itself whether to call Object::handleEvent.
+    void setEventHandler(EventHandler handler);
+    EventHandler getEventHandler() const { return m_eventHandler; }
+
 protected:
     Animation& animation();
 
@@ -82,6 +97,8 @@ private:
     CollisionMode m_collisionMode;
     Animation m_animation;
     Rect m_bounds;
+    int m_color;
+    EventHandler m_eventHandler;
 };
 
 // The object's relative box moved into world coordinates at the given position. Inline: every

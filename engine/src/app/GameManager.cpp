@@ -30,6 +30,7 @@ struct LoopState {
     FrozenFrame frozenFrame;
     SteadyFrameClock steadyClock;
     FrameClock* clock = &steadyClock;
+    FrameHook hook = nullptr;
     // The stop signal that ended the last run, or 0.
     int stopSignal = 0;
 };
@@ -70,13 +71,10 @@ GameManager& GameManager::getInstance() {
 
 int GameManager::startUp() { return startUp(DEFAULT_BACKEND); }
 
+// A second call runs every step again: the log keeps its file, the display says it is up, the
+// world's extent and view go back to the grid and the sprite table is emptied. The sprites
+// themselves live on to the end of the process, so an object that holds one still draws it.
 int GameManager::startUp(BackendKind backend) {
-    // A second start-up would retire every sprite loaded and put the world back to the grid under
-    // the running game.
-    if (isStarted()) {
-        LogManager::getInstance().logMessage("GameManager::startUp(): GameManager is already started; nothing is done.");
-        return -1;
-    }
     openMissingStandardDescriptors();
     catchStopSignals();
     loopState().stopSignal = 0;
@@ -96,6 +94,8 @@ int GameManager::startUp(BackendKind backend) {
 
 void GameManager::shutDown() {
     runState().quit = true;
+    // The hook belongs to the game that set it; the next one starts without.
+    loopState().hook = nullptr;
     LogManager::getInstance().shutDown();
     setStarted(false);
 }
@@ -111,6 +111,9 @@ void GameManager::setFrameClock(FrameClock* clock) {
     LoopState& state = loopState();
     state.clock = clock ? clock : &state.steadyClock;
 }
+
+void GameManager::setFrameHook(FrameHook hook) { loopState().hook = hook; }
+FrameHook GameManager::getFrameHook() const { return loopState().hook; }
 
 void GameManager::setPaused(bool paused) { runState().paused = paused; }
 bool GameManager::isPaused() const { return runState().paused; }
@@ -131,6 +134,8 @@ void GameManager::runFrame() {
         state.frozenFrame.clear();
         world.updateWorld();
         world.drawWorld();
+        if (state.hook)
+            state.hook(state.stepCount);
     } else {
         state.frozenFrame.draw();
     }

@@ -1,5 +1,7 @@
 #include "app/StopSignals.h"
 
+#include "backend/StopRequest.h"
+
 #include <csignal>
 
 namespace mv {
@@ -16,6 +18,7 @@ void rememberStopSignal(int signalNumber) { caught = signalNumber; }
 
 void catchStopSignals() {
     caught = 0;
+    forgetStopRequest();
     for (const int signalNumber : STOP_SIGNALS) {
         struct sigaction current {};
         if (sigaction(signalNumber, nullptr, &current) != 0)
@@ -33,7 +36,7 @@ void catchStopSignals() {
     }
 }
 
-int caughtStopSignal() { return caught; }
+int caughtStopSignal() { return caught ? static_cast<int>(caught) : requestedStop(); }
 
 const char* stopSignalName(int signalNumber) {
     switch (signalNumber) {

@@ -11,7 +11,8 @@ namespace mv {
 // would have without the engine. Also forgets any signal caught before.
 void catchStopSignals();
 
-// The stop signal caught since catchStopSignals, or 0.
+// The stop signal caught since catchStopSignals, or the one a back end asked for (requestStop: a
+// terminal that hung up without SIGHUP), or 0.
 int caughtStopSignal();
 
 // "SIGTERM", "SIGINT", "SIGHUP"; "signal" for any other number.

@@ -1,5 +1,6 @@
 #include <morvane/resources/Animation.h>
 
+#include <morvane/core/Color.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/resources/Sprite.h>
 
@@ -29,7 +30,9 @@ int Animation::getIndex() const { return m_index; }
 void Animation::setSlowdownCount(int slowdownCount) { m_slowdownCount = slowdownCount; }
 int Animation::getSlowdownCount() const { return m_slowdownCount; }
 
-int Animation::draw(Vec2 position) {
+int Animation::draw(Vec2 position) { return draw(position, UNDEFINED_COLOR); }
+
+int Animation::draw(Vec2 position, int color) {
     LogManager& log = LogManager::getInstance();
     if (!m_sprite) {
         log.logMessage("Animation::draw - Error: No associated sprite.");
@@ -37,7 +40,7 @@ int Animation::draw(Vec2 position) {
     }
     const int frameCount = m_sprite->getFrameCount();
     if (m_index >= 0 && m_index < frameCount)
-        m_sprite->getFrame(m_index).draw(position, m_sprite->getColor());
+        m_sprite->getFrame(m_index).draw(position, color == UNDEFINED_COLOR ? m_sprite->getColor() : color);
 
     if (m_slowdownCount == FROZEN) {
         log.logMessage("Animation::draw - Animation is frozen (slowdown count = -1).");

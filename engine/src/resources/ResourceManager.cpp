@@ -4,6 +4,7 @@
 
 #include "resources/ResourceTables.h"
 #include "resources/SpriteFile.h"
+#include "resources/SpriteText.h"
 
 #include <memory>
 #include <string>
@@ -74,6 +75,23 @@ int ResourceManager::loadSprite(std::string fileName, std::string label) {
     resources.sprites[resources.spriteCount++] = std::move(sprite);
     log.logMessage("ResourceManager::loadSprite - Successfully loaded sprite: %s with label: %s",
                    fileName.c_str(), label.c_str());
+    return 0;
+}
+
+int ResourceManager::loadSpriteText(const std::string& text, std::string label, int color, int slowdown) {
+    LogManager& log = LogManager::getInstance();
+    ResourceTables& resources = tables();
+    if (resources.spriteCount >= SPRITE_CAPACITY) {
+        log.logMessage("ResourceManager::loadSpriteText - Error: Sprite array is full.");
+        return -1;
+    }
+    std::unique_ptr<Sprite> sprite = spriteFromText(text, color, slowdown);
+    if (!sprite) {
+        log.logMessage("ResourceManager::loadSpriteText - Error: No picture for sprite %s in the text.", label.c_str());
+        return -1;
+    }
+    sprite->setLabel(label);
+    resources.sprites[resources.spriteCount++] = std::move(sprite);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include <morvane/world/EventCollision.h>
 
 #include <morvane/core/Constants.h>
+#include <morvane/world/Object.h>
 
 namespace mv {
 
@@ -10,5 +11,20 @@ EventCollision::EventCollision(Object* movingObject, Object* hitObject, Vec2 pos
     : Event(&COLLISION_EVENT_TYPE), m_position(position), m_movingObject(movingObject), m_hitObject(hitObject) {}
 
 EventCollision::~EventCollision() = default;
+
+CollisionSide EventCollision::getSide() const {
+    if (!m_movingObject || !m_hitObject)
+        return NO_SIDE;
+    return collisionSide(rectAtPosition(m_movingObject, m_movingObject->getPosition()),
+                         rectAtPosition(m_movingObject, m_position), rectAtPosition(m_hitObject, m_hitObject->getPosition()));
+}
+
+CollisionSide EventCollision::getSide(const Object* party) const {
+    if (party && party == m_movingObject)
+        return getSide();
+    if (party && party == m_hitObject)
+        return oppositeSide(getSide());
+    return NO_SIDE;
+}
 
 } // namespace mv

@@ -1,5 +1,6 @@
 #include <morvane/world/Object.h>
 
+#include <morvane/core/Color.h>
 #include <morvane/core/Constants.h>
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/resources/Sprite.h>
@@ -27,15 +28,17 @@ Object::Object()
       m_speed(0),
       m_collisionMode(BLOCKING),
       m_animation(),
-      m_bounds() {
+      m_bounds(),
+      m_color(UNDEFINED_COLOR),
+      m_eventHandler(nullptr) {
     WorldManager::getInstance().registerObject(this);
 }
 
 Object::~Object() { WorldManager::getInstance().unregisterObject(this); }
 
-int Object::handleEvent(const Event*) { return 0; }
+int Object::handleEvent(const Event* event) { return m_eventHandler ? m_eventHandler(this, event) : 0; }
 
-int Object::draw() { return m_animation.draw(m_position); }
+int Object::draw() { return m_animation.draw(m_position, m_color); }
 bool Object::isHud() const { return false; }
 
 void Object::setType(std::string type) { m_type = internName(type); }
@@ -43,6 +46,8 @@ void Object::setPosition(Vec2 position) {
     m_position = position;
     WorldManager::getInstance().objectMoved(this);
 }
+void Object::setColor(int color) { m_color = color; }
+void Object::setEventHandler(EventHandler handler) { m_eventHandler = handler; }
 void Object::setLayer(int layer) { m_layer = layer; }
 void Object::setDirection(Vec2 direction) { m_direction = direction; }
 void Object::setSpeed(float speed) { m_speed = speed; }

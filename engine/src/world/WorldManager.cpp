@@ -6,6 +6,7 @@
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/EventOut.h>
 #include <morvane/world/Object.h>
+#include <morvane/world/Stagehand.h>
 
 #include "world/WorldState.h"
 
@@ -39,10 +40,15 @@ bool isStillLive(const WorldState& state, const Object* object, unsigned long de
     return state.destructions == destructionsBefore || state.live.contains(object);
 }
 
-void drawLayer(const WorldState& state, int layer, bool hud) {
+enum LayerPart { WHOLE_LAYER, ALL_BUT_HUD, HUD_ONLY };
+
+void drawLayer(const WorldState& state, int layer, LayerPart part) {
     for (int i = 0; i < state.objects.getCount(); ++i) {
         Object* object = state.objects[i];
-        if (object->getLayer() != layer || object->isHud() != hud)
+        if (object->getLayer() != layer)
+            continue;
+        const bool hud = object->isHud();
+        if ((part == ALL_BUT_HUD && hud) || (part == HUD_ONLY && !hud))
             continue;
         if (hud || rectsOverlap(rectAtPosition(object, object->getPosition()), state.view))
             object->draw();
@@ -54,6 +60,7 @@ void drawLayer(const WorldState& state, int layer, bool hud) {
 WorldState::WorldState()
     : live(4 * static_cast<std::size_t>(OBJECT_CAPACITY)),
       destructions(0),
+      viewFollowing(nullptr),
       scan(objects),
       index(objects),
       search(&index),
@@ -61,7 +68,9 @@ WorldState::WorldState()
       passDepth(0),
       shutDownDeferred(false),
       snapshots(),
-      fullnessTold(false) {}
+      hudDrawnLast(false),
+      stagehands(),
+      stagehandCount(0) {}
 
 void WorldState::setSearchMode(SearchMode mode) {
     if (mode == searchMode)
@@ -101,6 +110,7 @@ int WorldManager::startUp() {
     state.objects.clear();
     state.deletions.clear();
     state.search->clear();
+    state.stagehandCount = 0;
     return Manager::startUp();
 }
 
@@ -123,6 +133,7 @@ void WorldManager::shutDown() {
         state.objects.clear();
         state.deletions.clear();
         state.search->clear();
+        state.stagehandCount = 0;
         // A shut-down asked for by one of those destructors is this one.
         state.shutDownDeferred = false;
     }
@@ -132,16 +143,9 @@ void WorldManager::shutDown() {
 void WorldManager::registerObject(Object* object) {
     WorldState& state = worldState();
     state.live.insert(object);
-    if (state.objects.isFull()) {
-        // A crowd of creations would give a line each; one a frame says it.
-        if (!state.fullnessTold)
-            LogManager::getInstance().logMessage(
-                "WorldManager::registerObject(): The world is full (%d objects); a new object is left out: it "
-                "gets no events and is neither moved nor drawn.",
-                OBJECT_CAPACITY);
-        state.fullnessTold = true;
+    // Left out silently: a game that wants to know asks isFull.
+    if (state.objects.isFull())
         return;
-    }
     state.objects.append(object);
     state.search->insert(object);
 }
@@ -154,10 +158,15 @@ void WorldManager::unregisterObject(Object* object) {
     state.search->remove(object);
     // A mark left behind would name whatever is made at this address next.
     state.deletions.remove(object);
+    if (state.viewFollowing == object)
+        state.viewFollowing = nullptr;
 }
 
 void WorldManager::objectMoved(Object* object) { worldState().search->update(object); }
 ObjectArray WorldManager::getObjects() const { return worldState().objects; }
+bool WorldManager::isFull() const { return worldState().objects.isFull(); }
+void WorldManager::setHudDrawnLast(bool last) { worldState().hudDrawnLast = last; }
+bool WorldManager::isHudDrawnLast() const { return worldState().hudDrawnLast; }
 
 bool WorldManager::isQueuedForDeletion(const Object* object) const {
     return object && worldState().deletions.contains(object);
@@ -196,10 +205,18 @@ void WorldManager::updateWorld() {
 void WorldManager::drawWorld() {
     WorldState& state = worldState();
     const Pass pass(state);
+    followWithView(state);
     for (int layer = FIRST_LAYER; layer <= LAST_LAYER; ++layer) {
-        drawLayer(state, layer, false);
-        drawLayer(state, layer, true);
+        if (state.hudDrawnLast) {
+            drawLayer(state, layer, ALL_BUT_HUD);
+            drawLayer(state, layer, HUD_ONLY);
+        } else {
+            drawLayer(state, layer, WHOLE_LAYER);
+        }
     }
+    // A stagehand's drawing may take another out; the count is read again at every step.
+    for (int i = 0; i < state.stagehandCount; ++i)
+        state.stagehands[i]->draw();
 }
 
 ObjectArray WorldManager::findCollisions(const Object* object, Vec2 where) const {
@@ -261,9 +278,6 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
 int WorldManager::broadcastEvent(const Event* event) {
     WorldState& state = worldState();
     const Pass pass(state);
-    // A frame begins with its step.
-    if (event->getType() == STEP_EVENT_TYPE)
-        state.fullnessTold = false;
     // The recipients are the objects as the broadcast begins, kept off the call stack so that
     // broadcasts made by handlers may nest deep.
     const int count = state.objects.getCount();
@@ -276,7 +290,50 @@ int WorldManager::broadcastEvent(const Event* event) {
     for (int i = 0; i < count; ++i)
         if (isStillLive(state, recipients[i], destructions) && recipients[i]->handleEvent(event))
             ++handled;
+    // A copy, as for the objects; one taken out by an earlier handler hears nothing more.
+    Stagehand* hands[STAGEHAND_CAPACITY];
+    const int handCount = state.stagehandCount;
+    for (int i = 0; i < handCount; ++i)
+        hands[i] = state.stagehands[i];
+    for (int i = 0; i < handCount; ++i)
+        if (hasStagehand(hands[i]))
+            hands[i]->handleEvent(event);
     return handled;
+}
+
+int WorldManager::addStagehand(Stagehand* hand) {
+    WorldState& state = worldState();
+    const char* refusal = !hand                                       ? "no stagehand given"
+                          : hasStagehand(hand)                         ? "added already"
+                          : state.stagehandCount == STAGEHAND_CAPACITY ? "no room left"
+                                                                       : nullptr;
+    if (refusal) {
+        LogManager::getInstance().logMessage("WorldManager::addStagehand(): Refused: %s (room for %d).", refusal,
+                                             STAGEHAND_CAPACITY);
+        return -1;
+    }
+    state.stagehands[state.stagehandCount++] = hand;
+    return 0;
+}
+
+void WorldManager::removeStagehand(Stagehand* hand) {
+    WorldState& state = worldState();
+    for (int i = 0; i < state.stagehandCount; ++i) {
+        if (state.stagehands[i] != hand)
+            continue;
+        for (int j = i + 1; j < state.stagehandCount; ++j)
+            state.stagehands[j - 1] = state.stagehands[j];
+        --state.stagehandCount;
+        return;
+    }
+}
+
+bool WorldManager::hasStagehand(const Stagehand* hand) const {
+    const WorldState& state = worldState();
+    for (int i = 0; i < state.stagehandCount; ++i)
+        if (state.stagehands[i] == hand)
+            return true;
+    return false;
 }
 
 Rect WorldManager::getWorldBounds() const { return worldState().worldBounds; }

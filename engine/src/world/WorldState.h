@@ -3,6 +3,7 @@
 
 #include <morvane/core/Rect.h>
 #include <morvane/world/ObjectArray.h>
+#include <morvane/world/WorldManager.h>
 
 #include "world/ListScan.h"
 #include "world/ObjectTable.h"
@@ -34,6 +35,8 @@ struct WorldState {
     unsigned long destructions;
     Rect worldBounds;
     Rect view;
+    // The object the view is kept centred on; null for none.
+    Object* viewFollowing;
     ListScan scan;
     SpatialIndex index;
     CollisionSearch* search;
@@ -43,9 +46,15 @@ struct WorldState {
     bool shutDownDeferred;
     // The lists passes take down, nested or not.
     SnapshotStack snapshots;
-    // An object was refused for want of room, and said so, since the frame's step.
-    bool fullnessTold;
+    // The HUD objects of each layer after its other objects, rather than in list order.
+    bool hudDrawnLast;
+    // In the order they were added.
+    Stagehand* stagehands[STAGEHAND_CAPACITY];
+    int stagehandCount;
 };
+
+// Centres the view on the object it follows, if any; before every drawing.
+void followWithView(WorldState& state);
 
 // The world's one state, built with the WorldManager.
 WorldState& worldState();

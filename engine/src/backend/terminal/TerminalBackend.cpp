@@ -1,15 +1,21 @@
 #include "backend/terminal/TerminalBackend.h"
 
+#include "backend/OpenFailure.h"
+#include "backend/StopRequest.h"
 #include "backend/terminal/HeldErrorOutput.h"
 #include "backend/terminal/TerminalRestore.h"
+#include "backend/terminal/TerminalType.h"
 
 #include <morvane/core/LogManager.h>
 #include <morvane/core/Color.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
+#include <poll.h>
 #include <string>
 
 namespace mv {
@@ -20,9 +26,24 @@ namespace {
 // modes for every terminal that has them, so they are written as they are.
 constexpr char MOUSE_ON[] = "\033[?1003h\033[?1006h";
 constexpr char MOUSE_OFF[] = "\033[?1006l\033[?1003l";
-// Long enough for a lone Escape to feel immediate, and for a sequence that arrives in pieces over
-// a slow link to still be read as one.
+// Reports of the terminal's window gaining and losing the player's attention: "ESC [ I", "ESC [ O".
+constexpr char FOCUS_ON[] = "\033[?1004h";
+constexpr char FOCUS_OFF[] = "\033[?1004l";
+// The kitty keyboard protocol: its query, then the device attributes query that every terminal
+// answers, so that an answer to the first comes only from a terminal that speaks it.
+constexpr char KITTY_QUERY[] = "\033[?u\033[c";
+// Escapes unambiguous (1), event types: presses, repeats and releases (2), every key as a sequence
+// (8), so that letters are released too. Pushed on the alternate screen's own stack, and popped
+// before leaving it.
+constexpr char KITTY_PUSH[] = "\033[>11u";
+constexpr char KITTY_POP[] = "\033[<u";
+// How long ncurses waits for the rest of a sequence that starts arriving whole; one that arrives
+// in pieces is put together by TerminalInput, which also tells a lone Escape.
 constexpr int ESCAPE_DELAY_MS = 25;
+
+long long nowMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 TerminalBackend* g_openBackend = nullptr;
 pid_t g_opener = 0;
@@ -60,7 +81,13 @@ TerminalBackend::TerminalBackend(int inputFd, int outputFd)
       m_out(nullptr),
       m_screen(nullptr),
       m_foundModes(),
+      m_playModes(),
       m_tooSmall(false),
+      m_focused(true),
+      m_paused(false),
+      m_kitty(false),
+      m_hungUp(false),
+      m_lent(false),
       m_originColumn(0),
       m_originRow(0),
       m_grid(0, 0),
@@ -109,6 +136,22 @@ int TerminalBackend::open(const BackendSettings& settings) {
         return -1;
     }
 
+    const char* type = std::getenv("TERM");
+    const std::string typeName = type ? type : "";
+    const TerminalType::Fitness fitness = TerminalType::check(m_outputFd);
+    if (fitness != TerminalType::USABLE) {
+        std::fclose(m_in);
+        std::fclose(m_out);
+        m_in = m_out = nullptr;
+        const bool unknown = fitness == TerminalType::UNKNOWN;
+        const std::string reason = unknown ? "ncurses does not know the terminal type \"" + typeName + "\"."
+                                           : "The terminal type \"" + typeName + "\" cannot move the cursor.";
+        setOpenFailure(unknown ? "the terminal type \"" + typeName + "\" is unknown"
+                               : "the terminal type \"" + typeName + "\" cannot move the cursor");
+        fail(reason.c_str());
+        return -1;
+    }
+
     TerminalRestore::catchSignals();
     HeldErrorOutput::hold(m_outputFd);
     // The size comes from the terminal itself, not from LINES and COLUMNS a shell left behind.
@@ -121,17 +164,24 @@ int TerminalBackend::open(const BackendSettings& settings) {
         std::fclose(m_in);
         std::fclose(m_out);
         m_in = m_out = nullptr;
-        const char* type = std::getenv("TERM");
-        const std::string reason = std::string("ncurses does not know the terminal type \"") + (type ? type : "") + "\".";
+        const std::string reason = "ncurses does not know the terminal type \"" + typeName + "\".";
         fail(reason.c_str());
         return -1;
     }
     set_term(m_screen);
     configureScreen();
 
-    const std::string undo = MOUSE_OFF + capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
-    TerminalRestore::arm(m_outputFd, m_foundModes, undo.data(), undo.size());
-    TerminalRestore::writeAll(m_outputFd, MOUSE_ON, sizeof MOUSE_ON - 1);
+    tcgetattr(m_outputFd, &m_playModes);
+    m_kitty = false;
+    m_focused = true;
+    m_paused = false;
+    m_hungUp = false;
+    m_lent = false;
+    m_input.setKittyKeys(false);
+    m_takeBack = capability("smcup") + capability("civis") + capability("smkx") + MOUSE_ON + FOCUS_ON;
+    armRestore();
+    const std::string modes = std::string(MOUSE_ON) + FOCUS_ON + KITTY_QUERY;
+    TerminalRestore::writeAll(m_outputFd, modes.data(), modes.size());
 
     g_openBackend = this;
     g_opener = getpid();
@@ -173,7 +223,8 @@ void TerminalBackend::close() {
     if (!m_screen)
         return;
     set_term(m_screen);
-    TerminalRestore::writeAll(m_outputFd, MOUSE_OFF, sizeof MOUSE_OFF - 1);
+    const std::string modesOff = std::string(m_kitty ? KITTY_POP : "") + FOCUS_OFF + MOUSE_OFF;
+    TerminalRestore::writeAll(m_outputFd, modesOff.data(), modesOff.size());
     endwin();
     // endwin puts back the modes ncurses saw when it started; these are the ones found by open.
     tcsetattr(m_outputFd, TCSAFLUSH, &m_foundModes);
@@ -190,15 +241,29 @@ void TerminalBackend::close() {
         g_openBackend = nullptr;
 }
 
+void TerminalBackend::armRestore() {
+    m_undo = std::string(m_kitty ? KITTY_POP : "") + FOCUS_OFF + MOUSE_OFF + capability("sgr0") + capability("cnorm") +
+             capability("rmkx") + capability("rmcup");
+    TerminalRestore::arm(m_outputFd, m_foundModes, m_undo.data(), m_undo.size());
+}
+
+// Play pauses while the picture does not fit and while the terminal's window is not the player's.
+void TerminalBackend::updatePause() {
+    const bool paused = m_tooSmall || !m_focused;
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    if (paused)
+        m_input.releaseKeys(m_events);
+    InputEvent focus;
+    focus.kind = paused ? InputEvent::FOCUS_LOST : InputEvent::FOCUS_GAINED;
+    m_events.push_back(focus);
+}
+
 void TerminalBackend::fitToTerminal() {
     m_found = TerminalSize{COLS, LINES};
-    const bool tooSmall = !m_found.holds(m_needed);
-    if (tooSmall != m_tooSmall) {
-        InputEvent focus;
-        focus.kind = tooSmall ? InputEvent::FOCUS_LOST : InputEvent::FOCUS_GAINED;
-        m_events.push_back(focus);
-        m_tooSmall = tooSmall;
-    }
+    m_tooSmall = !m_found.holds(m_needed);
+    updatePause();
     clear();
     if (m_tooSmall) {
         drawSizeNotice();
@@ -243,17 +308,87 @@ void TerminalBackend::present(const CellFrame& frame) {
         return;
     set_term(m_screen);
     m_grid.resolve(frame);
-    if (m_tooSmall)
+    if (m_tooSmall || m_lent || m_hungUp)
         return;
     drawGrid();
     refresh();
 }
 
+// A terminal that hangs up stays readable and writable, each read at its end and each write
+// failing, so poll says so; SIGHUP may not come (nohup, `trap '' HUP`).
+bool TerminalBackend::checkHangUp() {
+    if (m_hungUp)
+        return true;
+    struct pollfd ends[2] = {{m_inputFd, POLLIN, 0}, {m_outputFd, POLLOUT, 0}};
+    if (poll(ends, 2, 0) <= 0)
+        return false;
+    if (!((ends[0].revents | ends[1].revents) & (POLLHUP | POLLERR | POLLNVAL)))
+        return false;
+    m_hungUp = true;
+    LogManager::getInstance().logMessage("TerminalBackend: the terminal hung up; the program ends as on SIGHUP.");
+    requestStop(SIGHUP);
+    InputEvent closed;
+    closed.kind = InputEvent::CLOSED;
+    m_events.push_back(closed);
+    return true;
+}
+
+// After a stop the shell may have left its own modes and screen; a process continued in the
+// background leaves the terminal to the shell until it is brought to the foreground.
+bool TerminalBackend::takeTerminalBack() {
+    const pid_t foreground = tcgetpgrp(m_outputFd);
+    if (foreground >= 0 && foreground != getpgrp())
+        return false;
+    TerminalRestore::writeAll(m_outputFd, m_takeBack.data(), m_takeBack.size());
+    if (m_kitty)
+        TerminalRestore::writeAll(m_outputFd, KITTY_PUSH, sizeof KITTY_PUSH - 1);
+    while (tcsetattr(m_outputFd, TCSADRAIN, &m_playModes) != 0 && errno == EINTR) {
+    }
+    m_lent = false;
+    const TerminalSize size = TerminalSize::of(m_outputFd);
+    if (size.columns > 0 && size.rows > 0 && (size.columns != COLS || size.rows != LINES))
+        resizeterm(size.rows, size.columns);
+    clearok(curscr, TRUE);
+    fitToTerminal();
+    return true;
+}
+
+void TerminalBackend::suspend() {
+    if (!TerminalRestore::catchesStops())
+        return;
+    m_input.releaseKeys(m_events);
+    raise(SIGTSTP);
+}
+
+void TerminalBackend::startKittyKeys() {
+    if (m_kitty)
+        return;
+    m_kitty = true;
+    m_input.setKittyKeys(true);
+    TerminalRestore::writeAll(m_outputFd, KITTY_PUSH, sizeof KITTY_PUSH - 1);
+    armRestore();
+}
+
 bool TerminalBackend::pollEvent(InputEvent& event) {
-    if (m_events.empty() && m_screen) {
+    if (m_events.empty() && m_screen && !checkHangUp()) {
         set_term(m_screen);
-        if (m_input.read(m_events))
-            fitToTerminal();
+        if (TerminalRestore::takeContinued()) {
+            m_lent = true;
+            m_input.releaseKeys(m_events);
+        }
+        if (!m_lent || takeTerminalBack()) {
+            const TerminalInput::Notices notices = m_input.read(m_events, nowMilliseconds());
+            if (notices.kittyAnswered)
+                startKittyKeys();
+            if (notices.focus != 0) {
+                m_focused = notices.focus > 0;
+                updatePause();
+            }
+            if (notices.resized)
+                fitToTerminal();
+            if (notices.suspend)
+                suspend();
+        }
     }
     if (m_events.empty())
         return false;

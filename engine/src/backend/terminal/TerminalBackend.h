@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <string>
 #include <termios.h>
 #include <unistd.h>
 #include <vector>
@@ -24,10 +25,18 @@ namespace mv {
 // written, and ncurses sends only what differs from the screen it knows. Keys and the mouse (SGR
 // reports with motion) come back as the engine's events; see TerminalInput.
 //
-// The terminal is given back as it was found by close, at exit, and on the signals that end the
-// program (see TerminalRestore). open fails when the terminal cannot hold the picture; when it
-// shrinks below that during play, the back end sends FOCUS_LOST and shows how large it must be,
-// then FOCUS_GAINED once it is large enough again.
+// The terminal is given back as it was found by close, at exit, on the signals that end the
+// program, and around a stop (SIGTSTP or Control-Z gives it back, and after SIGCONT it is taken
+// again and the picture drawn anew; see TerminalRestore). open fails when the terminal cannot hold
+// the picture, or cannot move its cursor (TERM=dumb); when it shrinks below that during play, the
+// back end sends FOCUS_LOST and shows how large it must be, then FOCUS_GAINED once it is large
+// enough again. Focus reports (mode 1004) pause the game the same way while the terminal's window
+// is not the player's. A terminal that hangs up (its input ends, its output fails) ends the
+// program as SIGHUP does, whether or not SIGHUP arrives (requestStop).
+//
+// Where the terminal speaks the kitty keyboard protocol (it answers the query open sends), keys
+// are asked for with their repeats and releases, and Escape comes unambiguous; see TerminalInput
+// and HeldKeys for the others.
 class TerminalBackend : public Backend {
 public:
     // The terminal on the given descriptors (a pseudo-terminal in tests); the process's own by default.
@@ -53,6 +62,21 @@ public:
     TerminalSize getNeededSize() const { return m_needed; }
     // Whether the terminal is too small for the picture now (play is paused meanwhile).
     bool isTooSmall() const { return m_tooSmall; }
+    // Whether the terminal answered the kitty keyboard protocol's query, so that keys come with
+    // their releases.
+    bool speaksKittyKeys() const { return m_kitty; }
+    // Whether the terminal reported that its window lost the player's attention (focus reports).
+    bool isUnfocused() const { return !m_focused; }
+    // Whether bytes read so far wait for more before they mean anything (a lone Escape, a piece
+    // of a sequence); the next poll may make events of them.
+    bool isWaitingForInput() const { return m_input.isWaiting(); }
+    // Whether the terminal hung up; nothing is drawn or read after that.
+    bool hasHungUp() const { return m_hungUp; }
+
+    // How long a key counts as held after its press and after each repeat where the terminal
+    // reports no releases (HeldKeys: 700 and 150 ms by default); for a terminal whose repeat delay
+    // is longer than usual.
+    void setKeyHold(int firstHoldMs, int repeatHoldMs) { m_input.setHolds(firstHoldMs, repeatHoldMs); }
 
 private:
     void fail(const char* reason);
@@ -60,6 +84,12 @@ private:
     void fitToTerminal();
     void drawGrid();
     void drawSizeNotice();
+    void armRestore();
+    void updatePause();
+    bool checkHangUp();
+    bool takeTerminalBack();
+    void suspend();
+    void startKittyKeys();
 
     int m_inputFd;
     int m_outputFd;
@@ -67,10 +97,20 @@ private:
     std::FILE* m_out;
     ::screen* m_screen;
     struct termios m_foundModes;
+    // The modes play runs in, put back after a stop.
+    struct termios m_playModes;
+    std::string m_undo;
+    std::string m_takeBack;
 
     TerminalSize m_needed;
     TerminalSize m_found;
     bool m_tooSmall;
+    bool m_focused;
+    bool m_paused;
+    bool m_kitty;
+    bool m_hungUp;
+    // Stopped or continued in the background: the shell has the terminal.
+    bool m_lent;
     int m_originColumn;
     int m_originRow;
 

@@ -13,6 +13,8 @@ public:
     // above the codes ncurses hands out itself.
     static constexpr int MOUSE_REPORT = 0x7000;
     static constexpr int KEYPAD_MINUS = 0x7001;
+    static constexpr int FOCUS_IN = 0x7002;
+    static constexpr int FOCUS_OUT = 0x7003;
 
     // Letters of either case are their key, as the desktop's keys are; the digits above the
     // letters are NUM0 to NUM9. A terminal does not tell the main keyboard's minus from the

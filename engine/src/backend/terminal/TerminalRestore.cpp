@@ -21,10 +21,24 @@ char g_undo[UNDO_CAPACITY];
 std::size_t g_undoLength = 0;
 volatile std::sig_atomic_t g_armed = 0;
 
-constexpr int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr std::size_t SIGNAL_COUNT = sizeof(ENDING_SIGNALS) / sizeof(ENDING_SIGNALS[0]);
-struct sigaction g_replaced[SIGNAL_COUNT];
-bool g_caught[SIGNAL_COUNT] = {};
+constexpr int FIXED_ENDING_SIGNALS[] = {
+    SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGUSR1,
+    SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE,
+#ifdef SIGIO
+    SIGIO,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
+// Indexed by signal number.
+struct sigaction g_replaced[NSIG];
+bool g_caught[NSIG] = {};
+volatile std::sig_atomic_t g_continued = 0;
 
 void restoreAndEnd(int signalNumber) {
     const int savedErrno = errno;
@@ -34,6 +48,58 @@ void restoreAndEnd(int signalNumber) {
     std::signal(signalNumber, SIG_DFL);
     std::raise(signalNumber);
     errno = savedErrno;
+}
+
+void giveBack() {
+    if (!g_armed || getpid() != g_owner)
+        return;
+    TerminalRestore::writeAll(g_fd, g_undo, g_undoLength);
+    // TCSAFLUSH drops the mouse reports still waiting, so that the shell does not read them.
+    while (tcsetattr(g_fd, TCSAFLUSH, &g_modes) != 0 && errno == EINTR) {
+    }
+}
+
+void install(int signalNumber, void (*handler)(int)) {
+    struct sigaction handling;
+    std::memset(&handling, 0, sizeof handling);
+    handling.sa_handler = handler;
+    sigemptyset(&handling.sa_mask);
+    if (sigaction(signalNumber, &handling, &g_replaced[signalNumber]) == 0)
+        g_caught[signalNumber] = true;
+}
+
+// The shell gets the terminal as it lent it; the process then stops as it would have without this
+// handler, and goes on from here when continued.
+void giveBackAndStop(int signalNumber) {
+    const int savedErrno = errno;
+    giveBack();
+    struct sigaction handling;
+    sigaction(signalNumber, nullptr, &handling);
+    std::signal(signalNumber, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, signalNumber);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    std::raise(signalNumber);
+    sigaction(signalNumber, &handling, nullptr);
+    g_continued = 1;
+    errno = savedErrno;
+}
+
+void noteContinued(int) { g_continued = 1; }
+
+bool isUntouched(int signalNumber) {
+    struct sigaction current;
+    if (sigaction(signalNumber, nullptr, &current) != 0)
+        return false;
+    return !(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_DFL;
+}
+
+bool isOurs(int signalNumber, void (*handler)(int)) {
+    struct sigaction current;
+    if (sigaction(signalNumber, nullptr, &current) != 0)
+        return false;
+    return !(current.sa_flags & SA_SIGINFO) && current.sa_handler == handler;
 }
 
 } // namespace
@@ -67,43 +133,49 @@ void TerminalRestore::writeAll(int fd, const char* bytes, std::size_t length) {
 void TerminalRestore::restoreNow() {
     if (!g_armed || getpid() != g_owner)
         return;
+    giveBack();
     g_armed = 0;
-    writeAll(g_fd, g_undo, g_undoLength);
-    // TCSAFLUSH drops the mouse reports still waiting, so that the shell does not read them.
-    while (tcsetattr(g_fd, TCSAFLUSH, &g_modes) != 0 && errno == EINTR) {
-    }
     HeldErrorOutput::release();
 }
 
+bool TerminalRestore::endsTheProgram(int signalNumber) {
+    for (const int ending : FIXED_ENDING_SIGNALS)
+        if (ending == signalNumber)
+            return true;
+    return signalNumber >= SIGRTMIN && signalNumber <= SIGRTMAX;
+}
+
 void TerminalRestore::catchSignals() {
-    for (std::size_t i = 0; i < SIGNAL_COUNT; ++i) {
-        if (g_caught[i])
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+        if (g_caught[signalNumber] || !isUntouched(signalNumber))
             continue;
-        struct sigaction current;
-        if (sigaction(ENDING_SIGNALS[i], nullptr, &current) != 0)
-            continue;
-        if ((current.sa_flags & SA_SIGINFO) || current.sa_handler != SIG_DFL)
-            continue;
-        struct sigaction restoring;
-        std::memset(&restoring, 0, sizeof restoring);
-        restoring.sa_handler = restoreAndEnd;
-        sigemptyset(&restoring.sa_mask);
-        if (sigaction(ENDING_SIGNALS[i], &restoring, &g_replaced[i]) == 0)
-            g_caught[i] = true;
+        if (endsTheProgram(signalNumber))
+            install(signalNumber, restoreAndEnd);
+        else if (signalNumber == SIGTSTP)
+            install(signalNumber, giveBackAndStop);
+        else if (signalNumber == SIGCONT)
+            install(signalNumber, noteContinued);
     }
 }
 
 void TerminalRestore::releaseSignals() {
-    for (std::size_t i = 0; i < SIGNAL_COUNT; ++i) {
-        if (!g_caught[i])
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+        if (!g_caught[signalNumber])
             continue;
-        g_caught[i] = false;
-        struct sigaction current;
-        if (sigaction(ENDING_SIGNALS[i], nullptr, &current) != 0)
-            continue;
-        if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == restoreAndEnd)
-            sigaction(ENDING_SIGNALS[i], &g_replaced[i], nullptr);
+        g_caught[signalNumber] = false;
+        void (*handler)(int) = signalNumber == SIGTSTP ? giveBackAndStop : signalNumber == SIGCONT ? noteContinued : restoreAndEnd;
+        if (isOurs(signalNumber, handler))
+            sigaction(signalNumber, &g_replaced[signalNumber], nullptr);
     }
+}
+
+bool TerminalRestore::catchesStops() { return isOurs(SIGTSTP, giveBackAndStop); }
+
+bool TerminalRestore::takeContinued() {
+    if (!g_continued)
+        return false;
+    g_continued = 0;
+    return true;
 }
 
 } // namespace mv

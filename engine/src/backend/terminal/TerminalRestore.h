@@ -26,14 +26,30 @@ public:
     // Writes every byte, past interruptions; gives up when the terminal is gone. Async-signal-safe.
     static void writeAll(int fd, const char* bytes, std::size_t length);
 
-    // For each ending signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT and the faults) that nobody handles,
-    // installs a handler that restores the terminal and lets the default action end the program,
-    // so that the shell sees the signal as it would have. A signal the program handles itself (a
-    // frame loop that ends cleanly on SIGTERM) is left to it. Installed before ncurses starts, these
-    // also keep ncurses' own SIGINT and SIGTERM handlers, which exit with status 1, out of the way.
+    // Whether the signal's default action ends the program: SIGINT, SIGTERM, SIGHUP, SIGQUIT, the
+    // faults, the user, timer, limit and pipe signals, and the real-time ones.
+    static bool endsTheProgram(int signalNumber);
+
+    // For each ending signal that nobody handles, installs a handler that restores the terminal and
+    // lets the default action end the program, so that the shell sees the signal as it would have.
+    // A signal the program handles itself (a frame loop that ends cleanly on SIGTERM) is left to
+    // it. Installed before ncurses starts, these also keep ncurses' own SIGINT, SIGTERM and SIGTSTP
+    // handlers out of the way: the first two exit with status 1, the last knows nothing of the
+    // modes written past ncurses (the mouse's).
+    //
+    // Stops are caught too: SIGTSTP, where nobody handles it, gives the terminal back as it was
+    // found before the process stops; SIGCONT (after SIGTSTP, or after a SIGSTOP that nobody can
+    // catch) leaves word for the back end to take the terminal again (takeContinued).
     static void catchSignals();
     // Puts back what catchSignals replaced, where nobody has replaced it since.
     static void releaseSignals();
+
+    // Whether SIGTSTP stops the process through this class's handler, as a shell's job control
+    // expects of Control-Z.
+    static bool catchesStops();
+    // True once after each SIGCONT since the last call: the terminal's modes and screen may be the
+    // shell's now.
+    static bool takeContinued();
 };
 
 } // namespace mv
