@@ -229,8 +229,8 @@ void WebCellRenderer::draw(const CellFrame& frame, const WebGlyphAtlas& atlas, c
                                               std::max(quad.area.right, ink.right),
                                               std::max(quad.area.bottom, ink.bottom)}
                                         : ink;
-            m_ink.markInk(ink.left / backgroundWidth, ink.top / backgroundHeight, ink.right / backgroundWidth,
-                          ink.bottom / backgroundHeight);
+            m_ink.markInk(ink.left / shown.getWidth(), ink.top / shown.getHeight(), ink.right / shown.getWidth(),
+                          ink.bottom / shown.getHeight());
         }
         addQuad(quad, colorOf(cell.color));
         if (m_vertices.size() >= static_cast<std::size_t>(QUADS_PER_BATCH) * 4)
