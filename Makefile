@@ -11,8 +11,10 @@ XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 BENCH_XVFB := xvfb-run -a -s "-screen 0 1920x2160x24"
 
 PLAY_PACKAGES := cmake g++ make pkg-config libsfml-dev libopenal-dev libx11-dev libxext-dev libgl-dev libncurses-dev
-# tmux: the terminal back end's end-to-end tests play in a tmux pane.
-TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool tmux
+# tmux: the terminal back end's end-to-end tests play in a tmux pane; kitty: held keys in a
+# terminal that reports releases. twm: a small window manager, for the screen-size tests that run
+# under one. libtcod: the maps' field of view and paths are checked against it.
+TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev xvfb xauth xdotool tmux kitty twm libtcod-dev
 # The sprite reader's fuzzer: clang's libFuzzer; `make test` installs it too, so CI fuzzes.
 FUZZ_PACKAGES := $(PLAY_PACKAGES) clang libclang-rt-dev
 TEST_PACKAGES += clang libclang-rt-dev
@@ -46,7 +48,7 @@ endef
 
 .PHONY: fuzz deps-fuzz fuzz-build fuzz-run fuzz-briefly
 .PHONY: web serve-web web-test deps-web deps-web-test
-.PHONY: play test build build-game game-without-gtest unit-tests window-tests e2e-tests consumer-tests bench bench-terminal screenshots sounds deps-play deps-test deps-bench clean
+.PHONY: play test build build-game game-without-gtest unit-tests window-tests e2e-tests consumer-tests bench bench-maps bench-terminal screenshots sounds deps-play deps-test deps-bench clean
 .PHONY: sfml3 sfml3-tests deps-sfml3
 
 play: deps-play build-game
@@ -152,7 +154,13 @@ bench: deps-bench build
 	./$(BUILD_DIR)/bench/morvane_world_bench
 	$(XVFB) ./$(BUILD_DIR)/bench/morvane_allocation_bench
 	$(XVFB) ./$(BUILD_DIR)/bench/morvane_start_up_bench
+	$(MAKE) --no-print-directory bench-maps
 	$(MAKE) --no-print-directory bench-terminal
+
+# Field of view, A* and Dijkstra maps against libtcod's on the same caves, and drawing a map far
+# larger than the screen beside one the screen's size; no window needed.
+bench-maps: deps-bench build
+	./$(BUILD_DIR)/bench/morvane_map_bench
 
 # What `sharktank --terminal` sends through the terminal each second of play, the pointer sweeping.
 bench-terminal: deps-test build
@@ -204,11 +212,11 @@ fuzz-briefly:
 
 # Shark Tank as a web page in $(WEB_DIR), ready for any static file server: sharktank.html, .js,
 # .wasm and .data (the sprites, the sounds and the font), built with Emscripten's toolchain; the
-# examples beside it (morvane_bouncer.html, morvane_snake.html).
+# examples beside it (morvane_bouncer.html, morvane_snake.html, morvane_rogue.html).
 web: deps-web
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_TREE) -DCMAKE_BUILD_TYPE=Release \
 	    -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_BENCHMARKS=OFF -DMORVANE_WEB_OUTPUT_DIR=$(CURDIR)/$(WEB_DIR)
-	$(EMSCRIPTEN_ENV) cmake --build $(WEB_TREE) -j $(JOBS) --target sharktank morvane_bouncer morvane_snake
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_TREE) -j $(JOBS) --target sharktank morvane_bouncer morvane_snake morvane_rogue
 
 serve-web: web
 	node tests/web/serve.mjs $(WEB_DIR) $(WEB_PORT)

@@ -13,6 +13,7 @@
 #include <morvane/core/LogManager.h>
 #include <morvane/core/Manager.h>
 #include <morvane/core/Mouse.h>
+#include <morvane/core/Random.h>
 #include <morvane/core/Rect.h>
 #include <morvane/core/Vec2.h>
 
@@ -31,6 +32,7 @@
 #include <morvane/resources/Sprite.h>
 
 // Objects, events, the world and HUD objects
+#include <morvane/world/CellBarrier.h>
 #include <morvane/world/Event.h>
 #include <morvane/world/EventCollision.h>
 #include <morvane/world/EventKeyboard.h>
@@ -43,6 +45,12 @@
 #include <morvane/world/Stagehand.h>
 #include <morvane/world/ViewObject.h>
 #include <morvane/world/WorldManager.h>
+
+// Maps of cells: field of view and paths
+#include <morvane/map/CellMap.h>
+#include <morvane/map/CellPath.h>
+#include <morvane/map/CellStepCost.h>
+#include <morvane/map/DijkstraMap.h>
 
 // Keyboard and mouse
 #include <morvane/input/InputManager.h>

@@ -158,6 +158,9 @@ int Shark::hit(const mv::EventCollision* collision) {
     const std::string& second = collision->getHitObject()->getType();
     mv::LogManager::getInstance().logMessage("Collision detected! Object1: %s, Object2: %s", first.c_str(),
                                              second.c_str());
+    // Once the end screen shows the result, nothing more changes it.
+    if (GameOver::isShowing())
+        return 0;
 
     const Contact* contact = nullptr;
     if (first == SMALL_SHARK || second == SMALL_SHARK)

@@ -38,6 +38,10 @@ std::string noWindowMessage(const char* display, const std::string& reason) {
     return PROGRAM + "could not open a window: " + why + "; see " + logFile();
 }
 
+std::string lostDisplayMessage(const std::string& reason) {
+    return PROGRAM + "the game ended: " + reason + "; the best score is kept; see " + logFile();
+}
+
 std::string noTerminalMessage(int columns, int rows, int neededColumns, int neededRows) {
     if (columns <= 0 || rows <= 0)
         return PROGRAM + "--terminal needs a terminal on standard input and output";

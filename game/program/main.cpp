@@ -111,5 +111,14 @@ int main(int argc, char** argv) {
         display.shutDown();
         return 128 + signalNumber;
     }
+    // A window lost in play (the X server gone, the window destroyed) ends the game as a signal
+    // would, and says so.
+    const std::string lost = display.getDisplayLoss();
+    if (!lost.empty()) {
+        keepTheScoreOfAGameInPlay();
+        display.shutDown();
+        tell(lostDisplayMessage(lost));
+        return 1;
+    }
     return 0;
 }

@@ -19,6 +19,11 @@ const mv::Sprite* fishPicture(int kind) {
     return mv::ResourceManager::getInstance().getSprite(FISH_NAMES[kind] + "-left");
 }
 
+const char* colorWord(int color) {
+    // Any colour outside the table is drawn white.
+    return COLOR_WORDS[color >= 0 && color < COLOR_WORD_COUNT ? color : mv::WHITE];
+}
+
 } // namespace
 
 int fishColor(int kind) {
@@ -28,13 +33,15 @@ int fishColor(int kind) {
 
 std::string fishLook(int kind) {
     const mv::Sprite* picture = fishPicture(kind);
-    if (picture) {
-        const int color = picture->getColor();
-        // Any colour outside the table is drawn white.
-        return COLOR_WORDS[color >= 0 && color < COLOR_WORD_COUNT ? color : mv::WHITE];
-    }
+    if (picture)
+        return colorWord(picture->getColor());
     if (kind < 0 || kind >= FISH_KIND_COUNT)
         return std::string();
     const std::string& name = FISH_NAMES[kind];
     return name.substr(0, name.find('-'));
+}
+
+std::string colorWordOf(const std::string& spriteLabel) {
+    const mv::Sprite* picture = mv::ResourceManager::getInstance().getSprite(spriteLabel);
+    return picture ? std::string(colorWord(picture->getColor())) + " " : std::string();
 }

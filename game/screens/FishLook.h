@@ -10,5 +10,8 @@
 int fishColor(int kind);
 // That colour as a word ("yellow"), or the kind's own word ("little") when it has no picture.
 std::string fishLook(int kind);
+// The colour of a loaded picture as a word followed by a space ("cyan "), for naming a thing by
+// its look; "" when the picture is not loaded.
+std::string colorWordOf(const std::string& spriteLabel);
 
 #endif

@@ -12,6 +12,7 @@
 #include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/core/Color.h>
+#include <morvane/display/DisplayManager.h>
 #include <morvane/resources/Sprite.h>
 #include <morvane/world/Event.h>
 #include <morvane/world/WorldManager.h>
@@ -52,7 +53,12 @@ GameOver::GameOver(GameEnd end)
         showScore(points->getValue());
         mv::LogManager::getInstance().logMessage("GameOver::GameOver(): Points %d, best score %d", m_points,
                                                  best.getValue());
+    } else {
+        m_partingLine = m_reasonLine + ".";
     }
+    // The first end screen's result is the game's.
+    if (isFirstEndScreen())
+        mv::DisplayManager::getInstance().setPartingLine(m_partingLine);
 }
 
 // The shark of a won game still swims and scores, so its last points are kept when the end comes.
@@ -87,6 +93,22 @@ void GameOver::showScore(int points) {
     const bool better = points > m_bestBefore && points == best;
     m_scoreLine = "You scored " + std::to_string(points) + " points.   Best score: " + std::to_string(best)
                   + (better ? ", a new best!" : "");
+    m_partingLine = resultLine(m_reasonLine, points, best, better);
+}
+
+std::string GameOver::resultLine(const std::string& reason, int points, int best, bool better) {
+    // One sentence after another, since the line may wrap where it is read.
+    const bool exclaimed = !reason.empty() && reason.back() == '!';
+    return reason + (exclaimed ? " " : ". ") + "You scored " + std::to_string(points) + " points. Best score: " +
+           std::to_string(best) + (better ? ", a new best!" : ".");
+}
+
+bool GameOver::isShowing() {
+    const mv::ObjectArray objects = mv::WorldManager::getInstance().getObjects();
+    for (int i = 0; i < objects.getCount(); ++i)
+        if (dynamic_cast<const GameOver*>(objects[i]))
+            return true;
+    return false;
 }
 
 bool GameOver::isFirstEndScreen() const {
@@ -109,8 +131,11 @@ int GameOver::handleEvent(const mv::Event* event) {
         return 0;
     if (m_points >= 0) {
         const Points* points = findPoints();
-        if (points && points->getValue() != m_points)
+        if (points && points->getValue() != m_points) {
             showScore(points->getValue());
+            if (isFirstEndScreen())
+                mv::DisplayManager::getInstance().setPartingLine(m_partingLine);
+        }
     }
     --m_stepsLeft;
     if (m_stepsLeft <= 0)

@@ -40,6 +40,15 @@ public:
     const std::string& getScoreLine() const { return m_scoreLine; }
     // The screen row of the reason; the score line is the row under it.
     int getReasonRow() const;
+    // What the player is left with once the game has closed: why it ended, the points and the
+    // best score, in one line.
+    const std::string& getPartingLine() const { return m_partingLine; }
+
+    // Whether an end screen is in the world. From the moment one is, the game is over: nothing
+    // the shark touches counts any more, so the score shown is the score kept.
+    static bool isShowing();
+    // A game's result as one line: "Out of lives. You scored 120 points. Best score: 300."
+    static std::string resultLine(const std::string& reason, int points, int best, bool better);
 
 private:
     static const Points* findPoints();
@@ -57,6 +66,7 @@ private:
     std::string m_reasonLine;
     int m_reasonColor;
     std::string m_scoreLine;
+    std::string m_partingLine;
 };
 
 #endif

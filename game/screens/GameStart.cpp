@@ -19,6 +19,7 @@
 #include <morvane/resources/ResourceManager.h>
 #include <morvane/resources/Sprite.h>
 #include <morvane/world/EventKeyboard.h>
+#include <morvane/world/EventMouse.h>
 #include <morvane/world/WorldManager.h>
 
 #include <algorithm>
@@ -35,16 +36,17 @@ constexpr int BEST_ROW_FROM_BOTTOM = 2;
 
 std::string points(int value) { return std::to_string(value) + " points"; }
 
-// What a new player needs to know, under the picture: the fish named by the colour they are
-// drawn in, the scores from the game's own constants.
+// What a new player needs to know, under the picture: the fish, the pearls, the clam and the diver
+// named by the colour they are drawn in, the scores from the game's own constants.
 std::vector<std::string> rules() {
     return {
         "Steer the shark with the mouse. A small shark eats only the " + fishLook(LITTLE_FISH)
             + " fish; bigger fish hurt it.",
         "At " + points(MEDIUM_SHARK_POINTS) + " you grow and the " + fishLook(SMALL_FISH) + " fish are food too; at "
             + points(LARGE_SHARK_POINTS) + " you grow again and every fish is.",
-        "Starfish (@) give points and pearls give lives. Bombs fall from " + points(BOMBING_POINTS) + "; at "
-            + points(DIVER_POINTS) + " the diver swims in: catch him to win!",
+        "Starfish (@) give points; " + colorWordOf("pearl") + "pearls from the " + colorWordOf("c-clam")
+            + "clam give lives. Bombs fall from " + points(BOMBING_POINTS) + "; at " + points(DIVER_POINTS) + " the "
+            + colorWordOf("diver") + "diver swims in: catch him to win!",
     };
 }
 
@@ -65,22 +67,34 @@ int GameStart::handleEvent(const mv::Event* event) {
             beginGame();
         return 1;
     }
+    // A click, or a tap on a touch screen, plays as P does.
+    if (event->getType() == mv::MOUSE_EVENT_TYPE) {
+        const auto* mouse = dynamic_cast<const mv::EventMouse*>(event);
+        if (!mouse || mouse->getAction() != mv::CLICKED || mouse->getButton() != mv::LEFT)
+            return 0;
+        showJaw();
+        return 1;
+    }
     if (event->getType() == mv::KEYBOARD_EVENT_TYPE) {
         const auto* keyboard = dynamic_cast<const mv::EventKeyboard*>(event);
         if (!keyboard || keyboard->getAction() != mv::KEY_PRESSED)
             return 1;
         if (keyboard->getKey() == mv::Keyboard::P) {
-            // When the jaw picture is missing the title picture stays and its frames time the start.
-            setSprite("gamestart-sharkjaw");
-            const mv::Sprite* sprite = getAnimation().getSprite();
-            // Without any picture (or one without frames) the index stays at 0: start at the next step.
-            m_jawFrameCount = sprite ? std::max(sprite->getFrameCount(), 1) : 1;
+            showJaw();
         } else if (keyboard->getKey() == mv::Keyboard::Q || keyboard->getKey() == mv::Keyboard::ESCAPE) {
             mv::GameManager::getInstance().setQuit(true);
         }
         return 1;
     }
     return 0;
+}
+
+void GameStart::showJaw() {
+    // When the jaw picture is missing the title picture stays and its frames time the start.
+    setSprite("gamestart-sharkjaw");
+    const mv::Sprite* sprite = getAnimation().getSprite();
+    // Without any picture (or one without frames) the index stays at 0: start at the next step.
+    m_jawFrameCount = sprite ? std::max(sprite->getFrameCount(), 1) : 1;
 }
 
 int GameStart::draw() {
@@ -95,7 +109,7 @@ int GameStart::draw() {
 
 std::string GameStart::bestScoreLine() {
     return "Best score: " + std::to_string(BestScore::getInstance().getValue())
-           + "      Space pauses      Esc quits at any time";
+           + "      In a game: Space pauses, Esc pauses and asks, Esc again quits";
 }
 
 void GameStart::beginGame() {

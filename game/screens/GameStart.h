@@ -7,7 +7,8 @@
 #include <vector>
 
 // The title screen: shows the title picture, starts the background music and waits for a key.
-// Q or Escape quits; P plays the jaw animation, and its last frame begins the game. Under the
+// Q or Escape quits; P, a click or a tap plays the jaw animation, and its last frame begins the
+// game. Under the
 // picture it tells the player what to do and which keys there are, and shows the best score.
 class GameStart : public mv::ViewObject {
 public:
@@ -25,6 +26,8 @@ public:
 private:
     // The line with the best score the title shows; reads the best score file on first use.
     static std::string bestScoreLine();
+    // Plays the jaw animation from its first frame.
+    void showJaw();
 
     // Frames of the jaw animation once P was pressed; -1 before, so no frame index matches it.
     int m_jawFrameCount;

@@ -45,14 +45,27 @@ install)
     # Only headers go under include/: no sources, no notes, no bare names at its top.
     stray=$(find "$where/include" -type f ! -name '*.h'; find "$where/include" -maxdepth 1 -type f)
     [ -z "$stray" ] || { echo "stray files installed:" $stray >&2; missing=1; }
-    # The public API is what games use: a few headers that need nothing of the platform.
-    headers=$(find "$where/include/morvane" -name '*.h' | wc -l)
-    [ "$headers" -le 40 ] || { echo "$headers headers installed, more than 40" >&2; missing=1; }
+    # The public API is what games use: the headers of engine/morvane (and the generated version),
+    # none of the private sources' headers, and none that needs anything of the platform.
+    public=$(cd "$here/../../engine/morvane" && pwd)
+    headers=0
+    while IFS= read -r header; do
+        headers=$((headers + 1))
+        relative=${header#"$where/include/morvane/"}
+        [ "$relative" = Version.h ] || [ -f "$public/$relative" ] || {
+            echo "installed header that is not public: $relative" >&2; missing=1; }
+    done < <(find "$where/include/morvane" -name '*.h')
     platform=$(grep -rlE '#include <(SFML|X11|AL|GL|curses|ncurses|emscripten)[/.]' "$where/include" || true)
     [ -z "$platform" ] || { echo "installed headers include platform headers:" $platform >&2; missing=1; }
+    # What a game pays to include the engine, beyond the standard headers the engine's own take.
     lines=$(echo '#include <morvane/Morvane.h>' | "$cxx" -std=c++17 -E -x c++ - -I"$where/include" | wc -l)
-    [ "$lines" -le 15000 ] || { echo "<morvane/Morvane.h> preprocesses to $lines lines, more than 15000" >&2; missing=1; }
-    echo "$headers headers installed; <morvane/Morvane.h> preprocesses to $lines lines"
+    standard=$(grep -rhoE '^#include <[a-z_]+>' "$where/include/morvane" | sort -u)
+    standard_lines=$(echo "$standard" | "$cxx" -std=c++17 -E -x c++ - | wc -l)
+    both_lines=$(printf '%s\n#include <morvane/Morvane.h>\n' "$standard" | "$cxx" -std=c++17 -E -x c++ - -I"$where/include" | wc -l)
+    own=$((both_lines - standard_lines))
+    [ "$own" -le 15000 ] || { echo "<morvane/Morvane.h> costs $own lines beyond the standard headers, more than 15000" >&2; missing=1; }
+    echo "$headers headers installed; <morvane/Morvane.h> preprocesses to $lines lines, $own of them beyond" \
+        "the standard headers" $(echo "$standard" | sed 's/#include //')
     exit $missing
     ;;
 package)

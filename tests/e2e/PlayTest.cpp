@@ -77,6 +77,19 @@ protected:
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     }
 
+    // The run that just ended logged the score in play and kept the best of it and of the runs
+    // before (`best`, updated) in the best-score file.
+    void expectTheScoreInPlayKept(int& best) {
+        int points = -1;
+        int kept = -1;
+        for (const std::string& line : game->logLines())
+            std::sscanf(line.c_str(), "main(): Points %d, best score %d", &points, &kept);
+        ASSERT_GE(points, 0) << "the score in play was not kept";
+        best = std::max(best, points);
+        EXPECT_EQ(kept, best);
+        EXPECT_EQ(fileText(dataHome + "/sharktank/best-score"), std::to_string(best) + "\n");
+    }
+
     // Ends the session of a first run, so that a second one starts as the program would. The
     // first run's log goes too, so that the second start waits for the second run's own lines.
     void stopSession() {
@@ -214,6 +227,10 @@ TEST_F(PlayTest, StartsOnTheTitleScreenWithItsMusic) {
     EXPECT_TRUE(waitForPeak(seconds(10))) << "no music was heard";
     ASSERT_TRUE(player->pressKey("q"));
     EXPECT_EQ(game->waitForExit(seconds(10)), 0);
+    // A clean start and end print nothing; the window library's complaint about a server
+    // without swap control (as Xvfb is) goes to the log.
+    EXPECT_EQ(game->outputLines(), std::vector<std::string>());
+    EXPECT_EQ(game->logCount("SFML: Setting vertical sync not supported"), 1);
 }
 
 // On a software rasteriser frames are put from memory shared with the server; a server that
@@ -230,6 +247,8 @@ TEST_F(PlayTest, DrawsWhenTheServerCannotShareMemory) {
     EXPECT_NEAR((title.top + title.bottom) / 2, 540, 80);
     // Frames after the first reach the screen too: the title gives way to play.
     playUntilTheGameBegins();
+    // In play one Escape asks; the second leaves.
+    ASSERT_TRUE(player->pressKey("Escape"));
     ASSERT_TRUE(player->pressKey("Escape"));
     EXPECT_EQ(game->waitForExit(seconds(10)), 0);
 }
@@ -296,12 +315,15 @@ TEST_F(PlayTest, AParkedSharkFacesItsWayAndLosesTheGame) {
     EXPECT_LT(music, quietest - 2.0) << "the music should sit a few dB under the effects";
 }
 
-TEST_F(PlayTest, EscapeQuitsFromPlay) {
+TEST_F(PlayTest, EscapeAsksThenQuitsFromPlay) {
     start();
     playUntilTheGameBegins();
     ASSERT_TRUE(player->pressKey("Escape"));
+    // "Paused   Esc again to quit, Space to play on", centred under the clam; the game stays.
+    EXPECT_FALSE(game->hasExited(milliseconds(1000))) << "one Escape does not end a game";
+    ASSERT_TRUE(player->pressKey("Escape"));
     EXPECT_EQ(game->waitForExit(seconds(5)), 0);
-    EXPECT_EQ(game->logCount("Key Pressed ESCAPE"), 1);
+    EXPECT_EQ(game->logCount("Key Pressed ESCAPE"), 2);
     EXPECT_EQ(game->logCountStartingWith("GameOver::"), 0) << "quitting shows no end screen";
 }
 
@@ -340,7 +362,6 @@ TEST_F(PlayTest, TheBestScoreOutlivesTheRunAndADamagedFileStartsFromZero) {
 // the game as Escape would: its score kept, its window given back, and the status telling which
 // signal it was.
 TEST_F(PlayTest, ASignalEndsTheGameCleanlyAndKeepsItsScore) {
-    const std::string file = dataHome + "/sharktank/best-score";
     int best = 0;
     for (const auto& stop : {std::make_pair(SIGTERM, "SIGTERM"), std::make_pair(SIGINT, "SIGINT"),
                              std::make_pair(SIGHUP, "SIGHUP")}) {
@@ -352,15 +373,63 @@ TEST_F(PlayTest, ASignalEndsTheGameCleanlyAndKeepsItsScore) {
         ASSERT_TRUE(game->signal(stop.first));
         EXPECT_EQ(game->waitForExit(seconds(10)), 128 + stop.first);
         EXPECT_EQ(game->logCount("GameManager::run(): " + std::string(stop.second) + " received; the frame loop ends."), 1);
-        int points = -1;
-        int kept = -1;
-        for (const std::string& line : game->logLines())
-            std::sscanf(line.c_str(), "main(): Points %d, best score %d", &points, &kept);
-        ASSERT_GE(points, 0) << "the score in play was not kept";
-        best = std::max(best, points);
-        EXPECT_EQ(kept, best);
-        EXPECT_EQ(fileText(file), std::to_string(best) + "\n");
+        expectTheScoreInPlayKept(best);
         EXPECT_TRUE(player->windowsTitled("Morvane").empty());
+        stopSession();
+    }
+}
+
+// The window lost in play, three ways: the X server ends, another program has the server close
+// the game's connection (xkill, xdotool windowkill), another program destroys the window (xdotool
+// windowclose). Each ends the game as SIGTERM does, keeping the score, with one line of the
+// program's own and nothing from Xlib.
+TEST_F(PlayTest, LosingTheDisplayInPlayKeepsTheScoreAndSaysSo) {
+    struct Case {
+        const char* name;
+        // Takes the window away; `window` is the game's.
+        std::function<void(unsigned long window)> loseIt;
+        const char* logLine;
+        const char* reason;
+    };
+    const auto xdotool = [this](const std::string& command, unsigned long window) {
+        const pid_t pid = spawn({"xdotool", command, std::to_string(window)}, {"DISPLAY=" + screen->name()}, "", "");
+        EXPECT_EQ(waitFor(pid, seconds(10)), 0) << "xdotool " << command;
+    };
+    const std::string lostConnection = "DesktopBackend: The connection to the X server at DISPLAY=%s is lost (the "
+                                       "server ended, or another program had it close this one); the frame loop ends.";
+    const Case cases[] = {
+        {"the server ends",
+         [this](unsigned long) {
+             player.reset();
+             screen.reset();
+         },
+         "connection", "the connection to the X server at DISPLAY=%s was lost"},
+        {"xdotool windowkill", [&](unsigned long window) { xdotool("windowkill", window); }, "connection",
+         "the connection to the X server at DISPLAY=%s was lost"},
+        {"xdotool windowclose", [&](unsigned long window) { xdotool("windowclose", window); },
+         "DesktopBackend: The window is gone (X error BadWindow (invalid Window parameter)): another program "
+         "destroyed it; the frame loop ends.",
+         "another program destroyed the window"},
+    };
+    int best = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        const std::string display = screen->name();
+        const auto named = [&](const std::string& text) {
+            const std::size_t at = text.find("%s");
+            return at == std::string::npos ? text : text.substr(0, at) + display + text.substr(at + 2);
+        };
+        playUntilTheGameBegins();
+        std::this_thread::sleep_for(seconds(2));
+        c.loseIt(player->windowsTitled("Morvane").at(0));
+        EXPECT_EQ(game->waitForExit(seconds(10)), 1);
+        const std::string logLine = std::string(c.logLine) == "connection" ? named(lostConnection) : c.logLine;
+        EXPECT_EQ(game->logCount(logLine), 1);
+        expectTheScoreInPlayKept(best);
+        EXPECT_EQ(game->outputLines(),
+                  std::vector<std::string>{"sharktank: the game ended: " + named(c.reason) +
+                                           "; the best score is kept; see morvane.log"});
         stopSession();
     }
 }
@@ -557,6 +626,7 @@ TEST_F(PlayTest, SpacePausesThePlayAndSpaceResumesIt) {
     // "Paused   Space to play on, Esc to quit", centred under the clam.
     expectPausedUntil((160 - 38) / 2, [&] { return player->pressKey("space"); });
     EXPECT_EQ(game->logCount("Key Pressed SPACE"), 2);
+    ASSERT_TRUE(player->pressKey("Escape"));
     ASSERT_TRUE(player->pressKey("Escape"));
     EXPECT_EQ(game->waitForExit(seconds(10)), 0);
 }

@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -38,7 +40,16 @@ struct ScreenCase {
     // A full-screen window, and where the picture is in it (bars around it).
     bool fullscreen = false;
     int pictureLeft = 0, pictureTop = 0;
+    // Under a small window manager (twm, told to keep the place a program asks for), rather than
+    // on a bare server where the window goes exactly where it is put.
+    bool windowManager = false;
 };
+
+// twm without a title bar or border, so that the window's place is the frame's: where the
+// program put it, since the configuration honours a program's own place.
+const char* const TWM_CONFIGURATION = "NoTitle\nBorderWidth 0\nRandomPlacement\nUsePPosition \"on\"\n"
+                                      "TitleFont \"fixed\"\nResizeFont \"fixed\"\nMenuFont \"fixed\"\n"
+                                      "IconFont \"fixed\"\nIconManagerFont \"fixed\"\n";
 
 std::ostream& operator<<(std::ostream& out, const ScreenCase& c) { return out << c.geometry; }
 
@@ -67,6 +78,11 @@ protected:
         if (c.workWidth > 0) {
             ASSERT_TRUE(player->setWorkArea(c.workLeft, c.workTop, c.workWidth, c.workHeight));
         }
+        if (c.windowManager) {
+            startWindowManager();
+            if (IsSkipped() || HasFatalFailure())
+                return;
+        }
         setenv("DISPLAY", screen->name().c_str(), 1);
         mv::DisplayManager::getInstance().setFontFile(std::string(MORVANE_SOURCE_DIR) + "/mv-font.ttf");
         mv::DisplayManager::getInstance().setFullscreen(c.fullscreen);
@@ -80,7 +96,26 @@ protected:
 
     // The window library keeps its connection to the server until the process ends, and ends the
     // process when the server goes first: the server stays (it goes with this process).
-    void TearDown() override { static_cast<void>(screen.release()); }
+    void TearDown() override {
+        if (windowManager > 0) {
+            kill(windowManager, SIGTERM);
+            waitFor(windowManager, seconds(5));
+        }
+        static_cast<void>(screen.release());
+    }
+
+    // Ready once it has made its icon manager's window (inside a frame of its own).
+    void startWindowManager() {
+        if (!haveProgram("twm"))
+            GTEST_SKIP() << "needs twm";
+        std::ofstream("twmrc") << TWM_CONFIGURATION;
+        const std::vector<std::string> display{"DISPLAY=" + screen->name()};
+        windowManager = spawn({"twm", "-f", "twmrc"}, display, "", "twm.log");
+        ASSERT_GT(windowManager, 0);
+        const Clock::time_point deadline = Clock::now() + seconds(10);
+        while (waitFor(spawn({"xdotool", "search", "--name", "TWM Icon Manager"}, display, "", ""), seconds(5)) != 0)
+            ASSERT_LT(Clock::now(), deadline) << "twm did not start";
+    }
 
     // Runs frames, as the game loop does, until the condition holds or the time is up.
     static bool runFramesUntil(const std::function<bool()>& condition, milliseconds timeout = seconds(15)) {
@@ -108,6 +143,7 @@ protected:
     std::unique_ptr<VirtualScreen> screen;
     std::unique_ptr<Player> player;
     EventRecorder* recorder = nullptr;
+    pid_t windowManager = 0;
 };
 
 } // namespace
@@ -164,9 +200,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizeTest,
                     // A panel along the top of a 1920 x 1080 screen takes the rows the window needs.
                     ScreenCase{"1920x1080x24", 1920, 1080, 0, 40, 1920, 1000, 0, 40, 1760, 990},
                     // --fullscreen: the whole screen, the picture in the middle between two bars.
-                    ScreenCase{"1280x1024x24", 1280, 1024, 0, 0, 0, 0, 0, 0, 1280, 1024, true, 0, 152}),
+                    ScreenCase{"1280x1024x24", 1280, 1024, 0, 0, 0, 0, 0, 0, 1280, 1024, true, 0, 152},
+                    // More than twice as wide as the window is tall, where the window library would
+                    // put a new window below the bottom edge and wait for ever for it to show.
+                    ScreenCase{"3840x1080x24", 3840, 1080, 0, 0, 0, 0, 0, 0, 1920, 1080},
+                    ScreenCase{"5760x1080x24", 5760, 1080, 0, 0, 0, 0, 0, 0, 1920, 1080},
+                    ScreenCase{"3000x1000x24", 3000, 1000, 0, 0, 0, 0, 0, 0, 1760, 990},
+                    ScreenCase{"1920x1080x24", 1920, 1080, 0, 0, 0, 0, 0, 0, 1920, 1080},
+                    // The same under a window manager, which places the window itself.
+                    ScreenCase{"3840x1080x24", 3840, 1080, 0, 0, 0, 0, 0, 0, 1920, 1080, false, 0, 0, true},
+                    ScreenCase{"1366x768x24", 1366, 768, 0, 0, 0, 0, 0, 0, 1344, 756, false, 0, 0, true}),
     [](const testing::TestParamInfo<ScreenCase>& info) {
         const ScreenCase& c = info.param;
         return std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight)
-            + (c.workWidth > 0 ? "WithAPanel" : "") + (c.fullscreen ? "FullScreen" : "");
+            + (c.workWidth > 0 ? "WithAPanel" : "") + (c.fullscreen ? "FullScreen" : "")
+            + (c.windowManager ? "UnderAWindowManager" : "");
     });

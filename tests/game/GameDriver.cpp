@@ -26,7 +26,7 @@ struct FixtureSprite {
     int width;
     int height;
     int slowdown;
-    // The fish and the end pictures in the colours of the game's own, which its text follows.
+    // The creatures and the end pictures in the colours of the game's own, which its text follows.
     const char* color = "white";
 };
 
@@ -48,10 +48,10 @@ const FixtureSprite FIXTURE_SPRITES[] = {
     {"large-shark-right-spr.txt", 1, fixture::LARGE_SHARK_WIDTH, fixture::LARGE_SHARK_HEIGHT, 1},
     {"large-shark-left-spr.txt", 1, fixture::LARGE_SHARK_WIDTH, fixture::LARGE_SHARK_HEIGHT, 1},
     {"starfish-bubble-spr.txt", 3, 1, 1, 5},
-    {"diver-spr.txt", 2, fixture::DIVER_WIDTH, 3, 2},
-    {"clam-spr.txt", fixture::CLAM_FRAMES, 9, 3, fixture::CLAM_SLOWDOWN},
-    {"c-clam-spr.txt", 1, 9, 3, 1},
-    {"pearl-spr.txt", fixture::PEARL_FRAMES, 3, 1, 3},
+    {"diver-spr.txt", 2, fixture::DIVER_WIDTH, 3, 2, "yellow"},
+    {"clam-spr.txt", fixture::CLAM_FRAMES, 9, 3, fixture::CLAM_SLOWDOWN, "blue"},
+    {"c-clam-spr.txt", 1, 9, 3, 1, "blue"},
+    {"pearl-spr.txt", fixture::PEARL_FRAMES, 3, 1, 3, "cyan"},
     {"bomb-spr.txt", 1, fixture::BOMB_WIDTH, fixture::BOMB_HEIGHT, 1},
 };
 
@@ -125,8 +125,8 @@ void GameDriver::moveMouse(mv::Vec2 position) {
     hearInput();
 }
 
-void GameDriver::clickMouse(mv::Vec2 position) {
-    m_game.pressMouse(position);
+void GameDriver::clickMouse(mv::Vec2 position, mv::MouseButton button) {
+    m_game.pressMouse(position, button);
     hearInput();
 }
 

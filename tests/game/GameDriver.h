@@ -2,6 +2,7 @@
 #define SHARKGAME_TESTS_GAMEDRIVER_H
 
 #include <morvane/core/Keyboard.h>
+#include <morvane/core/Mouse.h>
 #include <morvane/core/Vec2.h>
 #include <morvane/testing/HeadlessGame.h>
 
@@ -68,7 +69,7 @@ public:
     void pressKey(mv::Keyboard::Key key);
     void releaseKey(mv::Keyboard::Key key);
     void moveMouse(mv::Vec2 position);
-    void clickMouse(mv::Vec2 position);
+    void clickMouse(mv::Vec2 position, mv::MouseButton button = mv::LEFT);
     void loseFocus();
     void gainFocus();
 

@@ -7,6 +7,7 @@
 #include "creatures/Clam.h"
 #include "creatures/Diver.h"
 #include "creatures/Fish.h"
+#include "creatures/Pearl.h"
 #include "creatures/Shark.h"
 #include "creatures/Starfish.h"
 #include "screens/GameOver.h"
@@ -347,3 +348,88 @@ TEST(EndScreenTest, OfTwoEndScreensOnlyTheFirstSaysWhy) {
     EXPECT_NE(drawn.row(first->getReasonRow()).find("The diver got away"), std::string::npos);
     EXPECT_FALSE(drawn.shows("Out of lives"));
 }
+
+namespace {
+
+mv::Object* littleFish() { return new Fish("little-fish"); }
+mv::Object* starfish() { return new Starfish; }
+mv::Object* bomb() { return new Bomb; }
+mv::Object* pearl() { return new Pearl(mv::Vec2(0, 0)); }
+
+} // namespace
+
+struct LateContactCase {
+    const char* name;
+    GameEnd end;
+    mv::Object* (*make)();
+};
+
+void PrintTo(const LateContactCase& c, std::ostream* out) { *out << c.name; }
+
+class LateContactTest : public testing::TestWithParam<LateContactCase> {};
+
+// The player reads a result on the end screen; the shark still swims meanwhile, and whatever it
+// touches then counts nowhere: not in the score shown, not in the best score kept, not in the line
+// the player is left with, not in the lives.
+TEST_P(LateContactTest, WhatTheSharkTouchesDuringTheEndScreenCountsNowhere) {
+    const LateContactCase& c = GetParam();
+    EndingScene scene;
+    scene.points->setValue(250);
+    auto* screen = new GameOver(c.end);
+    const std::string shownLine = screen->getScoreLine();
+    ASSERT_NE(shownLine.find("You scored 250 points."), std::string::npos);
+
+    scene.driver.runFrame();
+    mv::Object* touched = c.make();
+    mv::WorldManager::getInstance().moveTo(touched, scene.shark->getPosition());
+    scene.driver.runFrame();
+    EXPECT_EQ(scene.points->getValue(), 250);
+    EXPECT_EQ(scene.life->getValue(), 1);
+    EXPECT_EQ(screen->getScoreLine(), shownLine);
+    EXPECT_EQ(objectsOf<Shark>().size(), 1u) << "the last life is not lost after the end";
+
+    ASSERT_TRUE(scene.driver.runUntilQuit(1000));
+    EXPECT_EQ(testfiles::readLines(GameDriver::bestScorePath()), std::vector<std::string>{"250"});
+    EXPECT_NE(mv::DisplayManager::getInstance().getPartingLine().find("You scored 250 points."), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contacts, LateContactTest,
+    testing::Values(LateContactCase{"FishAfterTheDiverGotAway", DIVER_ESCAPED, littleFish},
+                    LateContactCase{"StarfishAfterAWin", DIVER_CAUGHT, starfish},
+                    LateContactCase{"BombAfterTheDiverGotAway", DIVER_ESCAPED, bomb},
+                    LateContactCase{"PearlAfterAWin", DIVER_CAUGHT, pearl}),
+    [](const testing::TestParamInfo<LateContactCase>& info) { return std::string(info.param.name); });
+
+struct PartingCase {
+    const char* name;
+    GameEnd end;
+    const char* savedScore;
+    const char* line;
+};
+
+void PrintTo(const PartingCase& c, std::ostream* out) { *out << c.name; }
+
+class PartingLineTest : public testing::TestWithParam<PartingCase> {};
+
+// What the terminal prints and the web page shows once the game has closed.
+TEST_P(PartingLineTest, TheGameLeavesItsResultInOneLine) {
+    const PartingCase& c = GetParam();
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    GameDriver::writeBestScoreFile(c.savedScore);
+    new Points;
+    firstOf<Points>()->setValue(250);
+    auto* screen = new GameOver(c.end);
+    new GameOver(OUT_OF_LIVES);
+    EXPECT_EQ(screen->getPartingLine(), c.line);
+    EXPECT_EQ(mv::DisplayManager::getInstance().getPartingLine(), c.line) << "the first end screen's";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PartingLineTest,
+    testing::Values(PartingCase{"Won", DIVER_CAUGHT, "200\n",
+                                "You caught the diver! You scored 250 points. Best score: 250, a new best!"},
+                    PartingCase{"Lost", DIVER_ESCAPED, "1000\n",
+                                "The diver got away. You scored 250 points. Best score: 1000."}),
+    [](const testing::TestParamInfo<PartingCase>& info) { return std::string(info.param.name); });

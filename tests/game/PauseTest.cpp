@@ -11,9 +11,12 @@
 #include "TestFiles.h"
 
 #include <morvane/app/GameManager.h>
+#include <morvane/display/DisplayManager.h>
 #include <morvane/input/InputManager.h>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -137,3 +140,63 @@ TEST_F(PauseTest, TheMouseMovesNothingWhilePaused) {
     driver.runFrames(3);
     EXPECT_EQ(shark->getPosition(), before);
 }
+
+namespace {
+
+const std::string QUIT_BANNER = "Paused   Esc again to quit, Space to play on";
+
+enum Press { ESCAPE, SPACE, FOCUS_LOST };
+
+struct EscapeCase {
+    const char* name;
+    std::vector<Press> presses;
+    bool quits;
+    // The banner after the presses; "" when the game plays on.
+    std::string banner;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
+
+} // namespace
+
+class EscapeAsksTest : public PauseTest, public testing::WithParamInterface<EscapeCase> {};
+
+// Escape is a reflex (leaving a browser's full screen, closing a dialog): in play one press only
+// pauses and asks; the game ends on a second, and then keeps its score and leaves its result.
+TEST_P(EscapeAsksTest, OneEscapeAsksAndOnlyASecondOneLeavesTheGame) {
+    const EscapeCase& c = GetParam();
+    firstOf<Points>()->setValue(330);
+    for (const Press press : c.presses) {
+        if (press == FOCUS_LOST)
+            driver.loseFocus();
+        else
+            driver.pressKey(press == ESCAPE ? mv::Keyboard::ESCAPE : mv::Keyboard::SPACE);
+        driver.runFrame();
+    }
+    ASSERT_EQ(driver.hasQuit(), c.quits);
+    if (c.quits) {
+        EXPECT_EQ(testfiles::readLines(GameDriver::bestScorePath()), std::vector<std::string>{"330"});
+        EXPECT_EQ(mv::DisplayManager::getInstance().getPartingLine(),
+                  "You left the game. You scored 330 points. Best score: 330, a new best!");
+        return;
+    }
+    EXPECT_EQ(paused(), !c.banner.empty());
+    EXPECT_TRUE(testfiles::readLines(GameDriver::bestScorePath()).empty()) << "nothing saved while the game goes on";
+    DrawnText screen;
+    driver.runFrame();
+    if (c.banner.empty())
+        EXPECT_EQ(screen.row(46).find("Paused"), std::string::npos);
+    else
+        EXPECT_EQ(screen.row(46), bannerRow(c.banner));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, EscapeAsksTest,
+    testing::Values(EscapeCase{"OneEscapeAsks", {ESCAPE}, false, QUIT_BANNER},
+                    EscapeCase{"SpacePlaysOn", {ESCAPE, SPACE}, false, ""},
+                    EscapeCase{"EscapeAgainQuits", {ESCAPE, ESCAPE}, true, ""},
+                    EscapeCase{"AskedAgainAfterPlayingOn", {ESCAPE, SPACE, ESCAPE}, false, QUIT_BANNER},
+                    EscapeCase{"EscapeInAPauseBySpaceQuits", {SPACE, ESCAPE}, true, ""},
+                    EscapeCase{"AFocusPauseAsksFirst", {FOCUS_LOST, ESCAPE}, false, QUIT_BANNER},
+                    EscapeCase{"AFocusPauseThenTwoEscapesQuit", {FOCUS_LOST, ESCAPE, ESCAPE}, true, ""}),
+    [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });

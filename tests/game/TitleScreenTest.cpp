@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "creatures/Shark.h"
+#include "screens/FishLook.h"
 #include "screens/GameStart.h"
 #include "screens/Life.h"
 #include "screens/Points.h"
@@ -16,11 +17,15 @@
 #include <morvane/display/DisplayManager.h>
 #include <morvane/display/DrawnCell.h>
 #include <morvane/resources/ResourceManager.h>
+#include <morvane/resources/Sprite.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,6 +165,18 @@ TEST(TitleScreenTest, PressingPAgainRestartsTheJaw) {
     EXPECT_NE(firstOf<Shark>(), nullptr);
 }
 
+// Where there is no keyboard (a phone), a tap is a click: it plays as P does.
+TEST(TitleScreenTest, AClickPlaysAsPDoes) {
+    GameDriver driver;
+    driver.loadFixtureAssets();
+    createOpeningScene();
+    driver.runFrames(3);
+    driver.clickMouse(mv::Vec2(120, 40));
+    EXPECT_EQ(spriteLabel(firstOf<GameStart>()), "gamestart-sharkjaw");
+    driver.runFrames((fixture::JAW_FRAMES - 1) * fixture::JAW_SLOWDOWN + 1);
+    EXPECT_EQ(worldTypes(), sixteenStarsThen(GAME_OBJECTS));
+}
+
 TEST(TitleScreenTest, QQuitsWithoutAGame) {
     GameDriver driver;
     driver.loadFixtureAssets();
@@ -201,15 +218,15 @@ TEST_P(TitleScreenTextTest, TellsWhatToDoAndTheBestScoreUnderThePicture) {
     DrawnText screen;
     driver.runFrame();
 
-    // The fish by the colours they are drawn in, the scores from the game's constants.
+    // The creatures by the colours they are drawn in, the scores from the game's constants.
     const std::string points = " points";
     const std::vector<std::pair<int, std::string>> lines = {
         {42, "Steer the shark with the mouse. A small shark eats only the yellow fish; bigger fish hurt it."},
         {43, "At " + std::to_string(MEDIUM_SHARK_POINTS) + points + " you grow and the green fish are food too; at "
                  + std::to_string(LARGE_SHARK_POINTS) + points + " you grow again and every fish is."},
-        {44, "Starfish (@) give points and pearls give lives. Bombs fall from " + std::to_string(BOMBING_POINTS)
-                 + points + "; at " + std::to_string(DIVER_POINTS) + points
-                 + " the diver swims in: catch him to win!"},
+        {44, "Starfish (@) give points; cyan pearls from the blue clam give lives. Bombs fall from "
+                 + std::to_string(BOMBING_POINTS) + points + "; at " + std::to_string(DIVER_POINTS) + points
+                 + " the yellow diver swims in: catch him to win!"},
     };
     for (const auto& line : lines) {
         EXPECT_NE(screen.row(line.first).find(line.second), std::string::npos) << screen.row(line.first);
@@ -217,7 +234,7 @@ TEST_P(TitleScreenTextTest, TellsWhatToDoAndTheBestScoreUnderThePicture) {
     }
     EXPECT_NE(screen.row(46).find(c.bestLine), std::string::npos) << screen.row(46);
     EXPECT_NE(screen.row(46).find("Space pauses"), std::string::npos);
-    EXPECT_NE(screen.row(46).find("Esc quits"), std::string::npos);
+    EXPECT_NE(screen.row(46).find("In a game: Space pauses, Esc pauses and asks, Esc again quits"), std::string::npos);
     EXPECT_EQ(screen.colorOf(46, 'B'), mv::YELLOW);
 
     // The lines stay while the jaw plays.
@@ -237,6 +254,54 @@ TEST(TitleScreenTest, WithoutTheFishPicturesTheRulesNameTheFishByTheirSize) {
     EXPECT_TRUE(screen.shows("you grow and the small fish are food too"));
 }
 
+namespace {
+
+// What a thing in the tank is to the player, which its colour must say.
+enum Role { DANGER, HARMLESS, GOOD, GOAL, PLAYER };
+
+struct Look {
+    const char* sprite;
+    Role role;
+};
+
+// With small and medium sharks the bigger fish hurt; the bomb always does.
+const Look LOOKS[] = {
+    {"bomb", DANGER},        {"small-fish-left", DANGER}, {"medium-fish-left", DANGER},
+    {"clam", HARMLESS},      {"c-clam", HARMLESS},        {"pearl", GOOD},
+    {"diver", GOAL},         {"small-shark-left", PLAYER},
+};
+
+} // namespace
+
+TEST(TitleScreenTest, TheClamThePearlAndTheDiverEachHaveAColourOfTheirOwnThatTheTitleNames) {
+    if (!std::filesystem::exists(testfiles::sourcePath("sprites-simple/clam-spr.txt")))
+        GTEST_SKIP() << "the game's pictures are not there yet";
+    GameDriver driver;
+    driver.loadRealAssets();
+    std::map<Role, std::set<int>> colorsOf;
+    for (const Look& look : LOOKS) {
+        const mv::Sprite* sprite = mv::ResourceManager::getInstance().getSprite(look.sprite);
+        ASSERT_NE(sprite, nullptr) << look.sprite;
+        colorsOf[look.role].insert(sprite->getColor());
+    }
+    // The clam's two pictures share a colour; every role has one colour, and no two roles share one.
+    std::set<int> seen;
+    for (const auto& role : colorsOf) {
+        if (role.first == DANGER)
+            continue;
+        ASSERT_EQ(role.second.size(), 1u) << "role " << role.first;
+        EXPECT_TRUE(seen.insert(*role.second.begin()).second) << "role " << role.first << " shares a colour";
+    }
+    for (const int danger : colorsOf[DANGER])
+        EXPECT_EQ(seen.count(danger), 0u) << "colour " << danger << " is a danger's";
+
+    new GameStart;
+    DrawnText screen;
+    driver.runFrame();
+    EXPECT_TRUE(screen.shows(colorWordOf("pearl") + "pearls from the " + colorWordOf("clam") + "clam give lives"));
+    EXPECT_TRUE(screen.shows("the " + colorWordOf("diver") + "diver swims in"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Best, TitleScreenTextTest,
     testing::Values(TitleTextCase{"FirstRun", nullptr, "Best score: 0 "},
@@ -252,7 +317,8 @@ TEST(TitleScreenTest, ReleasesAndOtherKeysDoNothing) {
     driver.releaseKey(mv::Keyboard::Q);
     driver.releaseKey(mv::Keyboard::ESCAPE);
     driver.pressKey(mv::Keyboard::SPACE);
-    driver.clickMouse(mv::Vec2(80, 24));
+    driver.clickMouse(mv::Vec2(80, 24), mv::RIGHT);
+    driver.moveMouse(mv::Vec2(30, 10));
     driver.pressKey(mv::Keyboard::SPACE);
     driver.runFrames(20);
     EXPECT_FALSE(driver.hasQuit());

@@ -124,6 +124,8 @@ TEST(WholeGameTest, EscapeQuitsFromPlayAndKeepsTheScore) {
     driver.pressKey(mv::Keyboard::Q);
     EXPECT_FALSE(driver.hasQuit()) << "only the title screen knows Q";
     driver.pressKey(mv::Keyboard::ESCAPE);
+    EXPECT_FALSE(driver.hasQuit()) << "one Escape pauses and asks";
+    driver.pressKey(mv::Keyboard::ESCAPE);
     EXPECT_TRUE(driver.hasQuit());
     EXPECT_EQ(testfiles::readLines(GameDriver::bestScorePath()), std::vector<std::string>{"420"});
     // The game stops as it is: no end screen.

@@ -2,6 +2,7 @@
 #include <morvane/core/Color.h>
 #include <morvane/core/Constants.h>
 #include <morvane/display/DisplayManager.h>
+#include <morvane/input/InputManager.h>
 #include <morvane/testing/HeadlessGame.h>
 #include <morvane/world/EventStep.h>
 #include <morvane/world/Object.h>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,4 +124,30 @@ TEST(GameLogicHooksTest, APlainObjectHearsEventsThroughTheHandlerAttachedToIt) {
     probe.setEventHandler([](mv::Object*, const mv::Event*) { return 7; });
     EXPECT_EQ(probe.handleEvent(&step), 0);
     EXPECT_EQ(probe.Object::handleEvent(&step), 7);
+}
+
+TEST(GameLogicHooksTest, AKeyPressedThisFrameIsSeenOnceEvenWhenReleasedInIt) {
+    mv::HeadlessGame game;
+    mv::InputManager& input = mv::InputManager::getInstance();
+    struct Frame {
+        const char* what;
+        std::function<void()> play;
+        bool pressed;
+        bool down;
+    };
+    const Frame frames[] = {
+        {"a tap", [&] { game.tapKey(mv::Keyboard::R); }, true, false},
+        {"the frame after", [] {}, false, false},
+        {"a press", [&] { game.pressKey(mv::Keyboard::R); }, true, true},
+        {"held", [] {}, false, true},
+        {"released", [&] { game.releaseKey(mv::Keyboard::R); }, false, false},
+    };
+    for (const Frame& frame : frames) {
+        frame.play();
+        game.runFrames(1);
+        EXPECT_EQ(input.wasKeyPressed(mv::Keyboard::R), frame.pressed) << frame.what;
+        EXPECT_EQ(input.isKeyDown(mv::Keyboard::R), frame.down) << frame.what;
+        EXPECT_FALSE(input.wasKeyPressed(mv::Keyboard::S));
+    }
+    EXPECT_FALSE(input.wasKeyPressed(mv::Keyboard::UNDEFINED_KEY));
 }

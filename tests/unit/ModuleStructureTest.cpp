@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 const fs::path ROOT = fs::canonical(fs::path(MORVANE_SOURCE_DIR));
 const fs::path ENGINE = ROOT / "engine";
 const std::vector<std::string> MODULES = {"core",  "backend", "display", "audio",  "resources",
-                                          "world", "input",   "app",     "testing"};
+                                          "world", "map",     "input",   "app",     "testing"};
 // The folders whose code is checked, and where quoted includes are looked for after the
 // including file's own folder, as the build's include folders give them.
 const std::vector<std::string> CODE_ROOTS = {"engine", "game", "tests", "bench", "examples", "fuzz"};
@@ -331,10 +331,12 @@ TEST(ModuleStructureTest, TheSoftwareWaysAreReachedOnlyThroughTheDesktopBackEnd)
 }
 
 // A game's every source file includes the public headers, so they stay cheap and portable:
-// nothing of the platform, and of the standard library only what declares without defining. The
-// testing kit, which only test programs include, may use the standard library freely.
+// nothing of the platform, and of the standard library only what declares without defining, and
+// <string>, since the type strings and every name the engine takes are strings a caller must be
+// able to build and compare. The testing kit, which only test programs include, may use the
+// standard library freely.
 TEST(ModuleStructureTest, PublicHeadersIncludeNoPlatformAndNoHeavyStandardHeaders) {
-    const std::set<std::string> allowed = {"<cstddef>", "<cstdint>", "<iosfwd>"};
+    const std::set<std::string> allowed = {"<cstddef>", "<cstdint>", "<iosfwd>", "<string>"};
     for (const fs::path& file : codeFiles("engine/morvane")) {
         if (file.extension() != ".h" || unitOf(file) == "testing")
             continue;

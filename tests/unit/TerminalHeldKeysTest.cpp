@@ -133,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SequenceCase{"57441;2:3u", S::KEY, K::LEFTSHIFT, S::RELEASE, false},
                     SequenceCase{"57413u", S::KEY, K::MINUS, S::PRESS, false},
                     SequenceCase{"1114112u", S::UNKNOWN, K::UNDEFINED_KEY, S::PRESS, false},
+                    SequenceCase{"9999999999999999999999999999u", S::UNKNOWN, K::UNDEFINED_KEY, S::PRESS, false},
                     SequenceCase{"I", S::FOCUS_GAINED, K::UNDEFINED_KEY, S::PRESS, false},
                     SequenceCase{"O", S::FOCUS_LOST, K::UNDEFINED_KEY, S::PRESS, false},
                     SequenceCase{"?0u", S::KITTY_ANSWER, K::UNDEFINED_KEY, S::PRESS, false},

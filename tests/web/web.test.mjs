@@ -114,6 +114,15 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     y: ((y - picture.top) / picture.height) * PICTURE.rows,
   });
 
+  // The small shark's jaw, facing either way, in the picture's rows; null when it is not there.
+  const sharkIn = (lines) => {
+    for (let row = 0; row < lines.length; ++row) {
+      const column = lines[row].search(/vvv|www/);
+      if (column >= 0) return { column, row };
+    }
+    return null;
+  };
+
   // Watches a row through every frame the page shows until the watch ends, so that a cell that
   // changed and changed back meanwhile is known; returns the row as it was at the start.
   const watchRow = (row) => page.evaluate((r) => {
@@ -131,7 +140,9 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     };
     requestAnimationFrame(everyFrame);
     window.morvaneRowWatch = watch;
-    return watch.first;
+    // The canvas on screen may still be the frame before the cells just read: the watch runs for
+    // two frames before the screenshot, so a cell that changed in that gap is known as changed.
+    return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(watch.first))));
   }, row);
   // The columns of the watched row that changed at any frame since the watch began.
   const endRowWatch = () => page.evaluate(() => {
@@ -282,17 +293,6 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     assert.ok(Math.abs(moved.x - expected.x) < 0.01 && Math.abs(moved.y - expected.y) < 0.01,
       `the pointer at (200, 600) is at cell (${expected.x}, ${expected.y}): got (${moved.x}, ${moved.y})`);
 
-    await page.mouse.click(640, 400);
-    await page.mouse.click(640, 400, { button: 'right' });
-    await page.mouse.click(640, 400, { button: 'middle' });
-    events = (await takeEvents()).filter((event) => event.kind === KIND.BUTTON_DOWN || event.kind === KIND.BUTTON_UP);
-    assert.deepEqual(events.map((event) => [event.kind, event.button]), [
-      [KIND.BUTTON_DOWN, BUTTON.LEFT], [KIND.BUTTON_UP, BUTTON.LEFT],
-      [KIND.BUTTON_DOWN, BUTTON.RIGHT], [KIND.BUTTON_UP, BUTTON.RIGHT],
-      [KIND.BUTTON_DOWN, BUTTON.MIDDLE], [KIND.BUTTON_UP, BUTTON.MIDDLE]]);
-    const centre = cellsAt(picture, 640, 400);
-    assert.ok(Math.abs(events[0].x - centre.x) < 0.01 && Math.abs(events[0].y - centre.y) < 0.01, 'the click is placed');
-
     await page.mouse.wheel({ deltaY: -100 });
     events = (await takeEvents()).filter((event) => event.kind === KIND.WHEEL_TURNED);
     assert.deepEqual(events.map((event) => event.wheel), [1], 'a notch away from the player');
@@ -366,15 +366,7 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
 
   it('moves the shark with the mouse', async () => {
     const { picture } = await state();
-    // The small shark's jaw, facing either way.
-    const sharkAt = async () => {
-      const lines = await rows();
-      for (let row = 0; row < lines.length; ++row) {
-        const column = lines[row].search(/vvv|www/);
-        if (column >= 0) return { column, row };
-      }
-      return null;
-    };
+    const sharkAt = async () => sharkIn(await rows());
     for (const [x, y] of [[300, 200], [900, 500]]) {
       await page.mouse.move(x, y);
       await waitSteps(3);
@@ -385,6 +377,21 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
         `the shark (${shark.column}, ${shark.row}) is at the pointer (${pointer.x.toFixed(1)}, ${pointer.y.toFixed(1)})`);
       assert.ok(await checkRowPixels(shark.row) >= 3, 'the shark is drawn where it is');
     }
+  });
+
+  // In play, since a click on the title plays.
+  it('delivers clicks of each button in screen cells', async () => {
+    const { picture } = await state();
+    await page.mouse.click(640, 400);
+    await page.mouse.click(640, 400, { button: 'right' });
+    await page.mouse.click(640, 400, { button: 'middle' });
+    const events = (await takeEvents()).filter((event) => event.kind === KIND.BUTTON_DOWN || event.kind === KIND.BUTTON_UP);
+    assert.deepEqual(events.map((event) => [event.kind, event.button]), [
+      [KIND.BUTTON_DOWN, BUTTON.LEFT], [KIND.BUTTON_UP, BUTTON.LEFT],
+      [KIND.BUTTON_DOWN, BUTTON.RIGHT], [KIND.BUTTON_UP, BUTTON.RIGHT],
+      [KIND.BUTTON_DOWN, BUTTON.MIDDLE], [KIND.BUTTON_UP, BUTTON.MIDDLE]]);
+    const centre = cellsAt(picture, 640, 400);
+    assert.ok(Math.abs(events[0].x - centre.x) < 0.01 && Math.abs(events[0].y - centre.y) < 0.01, 'the click is placed');
   });
 
   it('runs its frames of play within the budget', async () => {
@@ -409,16 +416,20 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     assert.ok(total <= DOWNLOAD_BUDGET_BYTES);
   });
 
-  it('ends on Escape, keeps the score and says how to play again', async () => {
+  it('asks on Escape, ends on a second, keeps the score and leaves the result with how to play again', async () => {
     const { savedBefore, endedAlready } = await page.evaluate(() => ({
       savedBefore: window.morvane.saved || 0,
       endedAlready: window.morvane.over === true,
     }));
     assert.ok(!endedAlready, 'the game was still on (a fish ate the shark?)');
     await page.keyboard.press('Escape');
+    await page.waitForFunction(() => /Esc again to quit, Space to play on/.test(window.morvane.rowText(46)), { timeout: 10000 });
+    await sleep(500);
+    assert.equal(await page.evaluate(() => window.morvane.over === true), false, 'one Escape does not end the game');
+    await page.keyboard.press('Escape');
     await page.waitForFunction(() => window.morvane.over === true, { timeout: 10000 });
     const notice = await page.evaluate(() => document.getElementById('notice').textContent);
-    assert.match(notice, /game is over/i);
+    assert.match(notice, /^You left the game\. You scored \d+ points\. Best score: \d+/);
     assert.match(notice, /reload/i);
     const steps = (await state()).steps;
     await sleep(300);
@@ -441,7 +452,7 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
   });
 
   it('opens the examples as pages of their own, which end on Q', async () => {
-    for (const [name, title] of [['morvane_bouncer', 'Bouncer'], ['morvane_snake', 'Snake']]) {
+    for (const [name, title] of [['morvane_bouncer', 'Bouncer'], ['morvane_snake', 'Snake'], ['morvane_rogue', 'Rogue']]) {
       const example = await browser.newPage();
       example.on('pageerror', (error) => problems.push(`${name}: page error: ${error.message}`));
       example.on('requestfailed', (request) => problems.push(`${name}: request failed: ${request.url()}`));
@@ -455,6 +466,88 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
       await example.waitForFunction(() => window.morvane.over === true, { timeout: 10000 });
       await example.close();
     }
+  });
+
+  // A phone held upright, then on its side: a tap plays, a finger steers, everything fits.
+  it('plays on a phone held either way: a tap starts, a finger steers, nothing is cut', async () => {
+    const phone = await browser.newPage();
+    phone.on('pageerror', (error) => problems.push(`phone: page error: ${error.message}`));
+    phone.on('console', (message) => { if (message.type() === 'error') problems.push(`phone: console error: ${message.text()}`); });
+    const upright = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+    const onItsSide = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+    await phone.setViewport(upright);
+    await phone.goto(`${url}sharktank.html`, { waitUntil: 'load' });
+    await phone.waitForFunction(() => window.morvane.firstFrameMs !== undefined, { timeout: 30000 });
+    const phoneRows = () => phone.evaluate(() => Array.from({ length: 48 }, (unused, row) => window.morvane.rowText(row)));
+    const phoneSteps = async (steps) => {
+      const start = await phone.evaluate(() => window.morvane.steps.count);
+      await phone.waitForFunction((until) => window.morvane.steps.count >= until, { timeout: 10000 }, start + steps);
+    };
+    const layout = () => phone.evaluate(() => {
+      const controls = document.getElementById('controls');
+      const box = controls.getBoundingClientRect();
+      const hud = document.getElementById('hud');
+      return {
+        picture: window.morvane.picture, width: window.innerWidth, height: window.innerHeight,
+        controlsCut: controls.scrollWidth > controls.clientWidth + 1, controlsBottom: box.bottom, controlsHeight: box.height,
+        lineHeight: parseFloat(getComputedStyle(controls).lineHeight),
+        overflow: document.documentElement.scrollWidth - window.innerWidth,
+        hud: hud.hidden ? null : { text: hud.textContent, size: parseFloat(getComputedStyle(hud).fontSize),
+          spans: Array.from(hud.children).map((span) => {
+            const box = span.getBoundingClientRect();
+            return { left: box.left, right: box.right, top: box.top, bottom: box.bottom };
+          }) },
+      };
+    });
+    const fits = (seen, how) => {
+      assert.ok(seen.picture.left >= 0 && seen.picture.left + seen.picture.width <= seen.width + 1, `${how}: the picture fits across`);
+      assert.ok(seen.picture.top >= 0 && seen.picture.top + seen.picture.height <= seen.height, `${how}: the picture fits down`);
+      assert.ok(Math.abs(seen.picture.width / seen.picture.height - 16 / 9) < 0.02, `${how}: the picture keeps its aspect`);
+      assert.ok(!seen.controlsCut && seen.overflow <= 0, `${how}: the controls line is whole`);
+      assert.ok(seen.controlsBottom <= seen.height + 1, `${how}: the controls line is on the screen`);
+    };
+
+    let seen = await layout();
+    fits(seen, 'upright');
+    assert.ok(seen.controlsHeight > 1.5 * seen.lineHeight, 'upright, the controls line wraps');
+
+    // A tap on the title plays.
+    await phone.touchscreen.tap(seen.picture.left + seen.picture.width / 2, seen.picture.top + seen.picture.height / 2);
+    await phone.waitForFunction(() => /Points \d+/.test(window.morvane.rowText(1)), { timeout: 15000 });
+
+    // The counters, too small in the picture, are shown readable over their places.
+    await phone.waitForFunction(() => !document.getElementById('hud').hidden, { timeout: 5000 });
+    seen = await layout();
+    assert.match(seen.hud.text, /Points \d+/);
+    assert.match(seen.hud.text, /Life \d+/);
+    assert.ok(seen.hud.size >= 12, `the counters are readable (${seen.hud.size} px)`);
+    for (const span of seen.hud.spans)
+      assert.ok(span.left >= 0 && span.right <= seen.width + 1 && span.top >= 0, `each counter is on the screen: ${JSON.stringify(seen.hud)}`);
+
+    // A finger that lands and slides takes the shark with it.
+    const sharkAt = async () => sharkIn(await phoneRows());
+    const picture = seen.picture;
+    const at = (column, row) => ({ x: picture.left + (column / 160) * picture.width, y: picture.top + (row / 48) * picture.height });
+    const from = at(40, 15);
+    const to = at(120, 33);
+    await phone.touchscreen.touchStart(from.x, from.y);
+    for (let step = 1; step <= 5; ++step)
+      await phone.touchscreen.touchMove(from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5);
+    await phoneSteps(3);
+    const shark = await sharkAt();
+    await phone.touchscreen.touchEnd();
+    assert.ok(shark, 'the shark is in the tank');
+    assert.ok(Math.abs(shark.column - 120) < 8 && Math.abs(shark.row - 33) < 4, `the shark (${shark.column}, ${shark.row}) is under the finger (120, 33)`);
+
+    // On its side.
+    await phone.setViewport(onItsSide);
+    await phone.waitForFunction(() => window.morvane.picture.width > 400, { timeout: 10000 });
+    await phoneSteps(3);
+    seen = await layout();
+    fits(seen, 'on its side');
+    if (seen.hud)
+      assert.ok(seen.hud.size >= 12, 'on its side the counters are readable');
+    await phone.close();
   });
 
   it('has no page errors and no failed requests', () => {

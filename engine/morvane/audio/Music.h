@@ -1,7 +1,7 @@
 #ifndef MORVANE_MUSIC_H
 #define MORVANE_MUSIC_H
 
-#include <iosfwd>
+#include <string>
 
 namespace mv {
 

@@ -1,7 +1,7 @@
 #ifndef MORVANE_SOUND_H
 #define MORVANE_SOUND_H
 
-#include <iosfwd>
+#include <string>
 
 namespace mv {
 

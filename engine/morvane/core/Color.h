@@ -1,7 +1,7 @@
 #ifndef MORVANE_COLOR_H
 #define MORVANE_COLOR_H
 
-#include <iosfwd>
+#include <string>
 
 namespace mv {
 

@@ -1,9 +1,9 @@
 #ifndef MORVANE_CONSTANTS_H
 #define MORVANE_CONSTANTS_H
 
-// <iosfwd> declares std::string without defining it: the engine's headers name strings and leave
-// their definition to the sources that use them, so that including the engine stays cheap.
-#include <iosfwd>
+// The type strings are std::string constants, so the header brings <string>: a game compares
+// event->getType() with them having included nothing else.
+#include <string>
 
 namespace mv {
 

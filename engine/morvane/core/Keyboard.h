@@ -24,6 +24,10 @@ enum Key {
 };
 
 } // namespace Keyboard
+
+// The key codes' type by its short name.
+using Key = Keyboard::Key;
+
 } // namespace mv
 
 #endif

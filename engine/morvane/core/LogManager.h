@@ -3,7 +3,7 @@
 
 #include <morvane/core/Manager.h>
 
-#include <iosfwd>
+#include <string>
 
 namespace mv {
 

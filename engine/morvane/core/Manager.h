@@ -1,7 +1,7 @@
 #ifndef MORVANE_MANAGER_H
 #define MORVANE_MANAGER_H
 
-#include <iosfwd>
+#include <string>
 
 namespace mv {
 

@@ -7,7 +7,7 @@
 #include <morvane/display/DrawnCell.h>
 
 #include <cstddef>
-#include <iosfwd>
+#include <string>
 
 namespace sf {
 class RenderWindow;
@@ -90,11 +90,22 @@ public:
     // the window when it opens; after, it renames the open window.
     void setWindowTitle(const std::string& title);
     const std::string& getWindowTitle() const;
+    // A line the player is left with when the back end closes, such as a game's result: the
+    // terminal prints it once it has given the terminal back, the web page shows it in place of
+    // the picture; the desktop window closes without it. "" (the default) leaves nothing. It
+    // may be set at any time; the last one set is shown, once: shutDown forgets it.
+    void setPartingLine(const std::string& line);
+    const std::string& getPartingLine() const;
 
     // Why the chosen back end did not open at the last start-up, in words for the player, where
     // it can say more than the log's "Failed to create window." ("the X screen at DISPLAY=:1 has
     // 8-bit colour, and the window needs 16 bits or more"); empty when it opened or said no more.
     const std::string& getOpenFailure() const;
+    // Why the window (or the terminal) went away while the game ran, in words for the player
+    // ("the connection to the X server at DISPLAY=:1 was lost"); empty while it is there. The back
+    // end then reports the window closed, so the frame loop ends as after a close; a program that
+    // sees this saves what it keeps, as after a stop signal, and says why it ended.
+    const std::string& getDisplayLoss() const;
 
     // The back end the next startUp opens. After startUp, getBackend tells the one frames go to.
     void setBackend(BackendKind backend);

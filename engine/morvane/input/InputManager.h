@@ -26,6 +26,9 @@ public:
     // keyboard focus lets go of everything, since the releases go to another window.
     bool isKeyDown(Keyboard::Key key) const;
     bool isMouseButtonDown(MouseButton button) const;
+    // Whether the key was pressed in the last pollInput (this frame's input), even when released
+    // again in the same frame: a tap, for code that reads keys once a frame (a frame hook).
+    bool wasKeyPressed(Keyboard::Key key) const;
     // Where the pointer was last reported, in screen cells; (0, 0) before it was.
     Vec2 getMousePosition() const;
 

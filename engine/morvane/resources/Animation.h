@@ -3,7 +3,7 @@
 
 #include <morvane/core/Vec2.h>
 
-#include <iosfwd>
+#include <string>
 
 namespace mv {
 

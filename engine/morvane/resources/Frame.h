@@ -4,7 +4,7 @@
 #include <morvane/core/Vec2.h>
 
 #include <cstddef>
-#include <iosfwd>
+#include <string>
 
 namespace mv {
 

@@ -7,7 +7,7 @@
 #include <morvane/core/Manager.h>
 #include <morvane/resources/Sprite.h>
 
-#include <iosfwd>
+#include <string>
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 
 #include <morvane/resources/Frame.h>
 
-#include <iosfwd>
+#include <string>
 
 namespace mv {
 

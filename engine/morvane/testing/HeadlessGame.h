@@ -1,6 +1,7 @@
 #ifndef MORVANE_TESTING_HEADLESSGAME_H
 #define MORVANE_TESTING_HEADLESSGAME_H
 
+#include <morvane/core/Color.h>
 #include <morvane/core/Keyboard.h>
 #include <morvane/core/Mouse.h>
 #include <morvane/core/Vec2.h>

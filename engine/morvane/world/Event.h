@@ -1,7 +1,7 @@
 #ifndef MORVANE_EVENT_H
 #define MORVANE_EVENT_H
 
-#include <iosfwd>
+#include <string>
 
 namespace mv {
 

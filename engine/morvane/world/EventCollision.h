@@ -46,6 +46,17 @@ public:
     // Where the moving object was being moved to.
     Vec2 getPosition() const { return m_position; }
     void setPosition(Vec2 position) { m_position = position; }
+    // A contact with one cell of a map (a CellBarrier) rather than with an object: the hit object
+    // is the map, and this is the cell met, counted in the map's own cells.
+    bool hasCell() const { return m_hasCell; }
+    int getCellX() const { return m_cellX; }
+    int getCellY() const { return m_cellY; }
+    void setCell(int x, int y) {
+        m_hasCell = true;
+        m_cellX = x;
+        m_cellY = y;
+    }
+    void clearCell() { m_hasCell = false; }
 
     // The side of the hit object's box that the moving object met (collisionSide), from where the
     // moving object is to where it was being moved: ask in the collision's handlers, before
@@ -60,6 +71,9 @@ private:
     Vec2 m_position;
     Object* m_movingObject;
     Object* m_hitObject;
+    bool m_hasCell = false;
+    int m_cellX = 0;
+    int m_cellY = 0;
 };
 
 } // namespace mv

@@ -3,6 +3,8 @@
 
 #include <morvane/world/Event.h>
 
+#include <string>
+
 namespace mv {
 
 // Changes the value of every HUD object whose caption equals the tag.

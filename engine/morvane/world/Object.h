@@ -5,7 +5,7 @@
 #include <morvane/core/Vec2.h>
 #include <morvane/resources/Animation.h>
 
-#include <iosfwd>
+#include <string>
 
 namespace mv {
 

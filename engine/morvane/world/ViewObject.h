@@ -3,7 +3,7 @@
 
 #include <morvane/world/Object.h>
 
-#include <iosfwd>
+#include <string>
 
 namespace mv {
 

@@ -5,6 +5,8 @@
 #include "backend/CellFrame.h"
 #include "backend/InputEvent.h"
 
+#include <string>
+
 namespace mv {
 
 // Where frames are shown and input comes from: a desktop window, a terminal, a web page, or
@@ -36,6 +38,15 @@ public:
     // Whether the font the settings named could be used. Back ends that draw no glyphs of their
     // own have nothing to load.
     virtual bool hasFont() const { return true; }
+
+    // A line for the player to read once the back end has closed (a game's result), shown by
+    // close in the back end's own way: the terminal prints it under the shell's prompt, the page
+    // puts it in its notice. "" (the default) leaves nothing.
+    void setPartingLine(const std::string& line) { m_partingLine = line; }
+    const std::string& getPartingLine() const { return m_partingLine; }
+
+private:
+    std::string m_partingLine;
 };
 
 } // namespace mv

@@ -98,6 +98,7 @@ int DisplayManager::startUp() {
     }
     closeBackend(state);
     clearOpenFailure();
+    clearDisplayLoss();
     const BackendKind kind = chooseBackend(state.requested);
     std::unique_ptr<Backend> backend = createBackend(kind);
     if (!backend)
@@ -113,6 +114,7 @@ int DisplayManager::startUp() {
         return -1;
     }
     state.backend = std::move(backend);
+    state.backend->setPartingLine(state.partingLine);
     state.current = kind;
     if (!state.backend->hasFont()) {
         log.logMessage("DisplayManager::startUp(): Failed to load font.");
@@ -127,6 +129,8 @@ void DisplayManager::shutDown() {
     if (!state.backend)
         return;
     closeBackend(state);
+    // Shown by that close: the next start-up begins without one.
+    state.partingLine.clear();
     state.current = DEFAULT_BACKEND;
     setStarted(false);
 }
@@ -211,7 +215,17 @@ void DisplayManager::setWindowTitle(const std::string& title) {
         state.backend->setTitle(state.windowTitle.c_str());
 }
 
+void DisplayManager::setPartingLine(const std::string& line) {
+    DisplayState& state = displayState();
+    state.partingLine = line;
+    if (state.backend)
+        state.backend->setPartingLine(state.partingLine);
+}
+
+const std::string& DisplayManager::getPartingLine() const { return displayState().partingLine; }
+
 const std::string& DisplayManager::getOpenFailure() const { return openFailure(); }
+const std::string& DisplayManager::getDisplayLoss() const { return displayLoss(); }
 const std::string& DisplayManager::getWindowTitle() const { return displayState().windowTitle; }
 
 void DisplayManager::setBackend(BackendKind backend) { displayState().requested = backend; }

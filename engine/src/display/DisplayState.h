@@ -35,6 +35,7 @@ struct DisplayState {
     std::string fontFile;
     bool fullscreen;
     std::string windowTitle;
+    std::string partingLine;
 
     void* recorder;
     void (*recordCell)(void* recorder, const DrawnCell& cell);

@@ -23,6 +23,8 @@ constexpr int BUTTON_COUNT = MIDDLE + 1;
 // What is held down and where the pointer is, as the events so far tell; and what a game asked.
 struct InputState {
     bool keys[KEY_COUNT] = {};
+    // Pressed during the last poll, however briefly held.
+    bool pressed[KEY_COUNT] = {};
     bool buttons[BUTTON_COUNT] = {};
     Vec2 pointer;
     bool keyRepeat = false;
@@ -90,6 +92,8 @@ void track(const InputEvent& input) {
         case InputEvent::KEY_PRESS:
         case InputEvent::KEY_RELEASE:
             setHeld(state.keys, KEY_COUNT, input.key, input.kind == InputEvent::KEY_PRESS);
+            if (input.kind == InputEvent::KEY_PRESS)
+                setHeld(state.pressed, KEY_COUNT, input.key, true);
             break;
         case InputEvent::BUTTON_DOWN:
         case InputEvent::BUTTON_UP:
@@ -185,6 +189,8 @@ void InputManager::pollInput() {
     Backend* backend = openBackend();
     if (!backend)
         return;
+    for (bool& key : inputState().pressed)
+        key = false;
     InputEvent input;
     while (backend->pollEvent(input))
         handleInput(input);
@@ -192,6 +198,8 @@ void InputManager::pollInput() {
 
 
 bool InputManager::isKeyDown(Keyboard::Key key) const { return isHeld(inputState().keys, KEY_COUNT, key); }
+
+bool InputManager::wasKeyPressed(Keyboard::Key key) const { return isHeld(inputState().pressed, KEY_COUNT, key); }
 
 bool InputManager::isMouseButtonDown(MouseButton button) const {
     return isHeld(inputState().buttons, BUTTON_COUNT, button);

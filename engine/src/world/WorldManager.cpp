@@ -8,6 +8,7 @@
 #include <morvane/world/Object.h>
 #include <morvane/world/Stagehand.h>
 
+#include "world/CellBarriers.h"
 #include "world/WorldState.h"
 
 #include <algorithm>
@@ -261,6 +262,8 @@ int WorldManager::moveTo(Object* object, Vec2 where) {
             if (object->getCollisionMode() == BLOCKING && other->getCollisionMode() == BLOCKING)
                 refused = true;
         }
+        if (meetCellBarriers(object, where))
+            refused = true;
         if (refused)
             return -1;
     }

@@ -5,6 +5,7 @@
 #include "backend/audio/SoundFileBounds.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/System/Err.hpp>
 #include <SFML/System/Time.hpp>
 
 #include <algorithm>
@@ -40,7 +41,12 @@ bool openCheckedFile(const char* path, AudioFileStream& stream, sf::InputSoundFi
     if (!stream.open(path))
         return false;
     const SoundFileKind kind = kindOf(stream);
-    if (!file.openFromStream(stream))
+    // SFML's reason for refusing a file would repeat the engine's own log line, on the player's
+    // terminal at that: it is heard by no one. A stream given back its buffer is good again.
+    std::streambuf* const messages = sf::err().rdbuf(nullptr);
+    const bool opened = file.openFromStream(stream);
+    sf::err().rdbuf(messages);
+    if (!opened)
         return false;
     const unsigned int rate = file.getSampleRate();
     return rate > 0 && rate <= MOST_SAMPLE_RATE && channelFormat(file.getChannelCount()) != AL_NONE

@@ -2,13 +2,16 @@
 
 #include "backend/CellGeometry.h"
 #include "backend/EngineFont.h"
+#include "backend/LogStreamBuffer.h"
 #include "backend/OpenFailure.h"
 #include "backend/desktop/DisplayServer.h"
+#include "backend/desktop/NewWindowMover.h"
 #include "backend/desktop/QuadRenderer.h"
 #include "backend/desktop/ScreenArea.h"
 #include "backend/desktop/ScreenColor.h"
 #include "backend/desktop/SfmlCompat.h"
 #include "backend/desktop/WindowEvent.h"
+#include "backend/desktop/XErrors.h"
 #include "backend/desktop/software/ComposedRenderer.h"
 #include "backend/desktop/software/SharedImageRenderer.h"
 #include "core/RegularFile.h"
@@ -16,9 +19,11 @@
 #include <morvane/core/LogManager.h>
 
 #include <SFML/OpenGL.hpp>
+#include <SFML/System/Err.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace mv {
@@ -61,7 +66,12 @@ DesktopBackend::DesktopBackend()
       m_sharedRefused(false),
       m_renderer(nullptr),
       m_software(false),
-      m_cells() {}
+      m_lossTold(false),
+      m_cells() {
+    // SFML's warnings ("Setting vertical sync not supported" on a server without the
+    // extension) are for the log, not the player's terminal.
+    sf::err().rdbuf(sfmlMessages());
+}
 
 DesktopBackend::~DesktopBackend() { close(); }
 
@@ -75,9 +85,13 @@ int DesktopBackend::open(const BackendSettings& settings) {
     // The caller's strings are read during open only.
     m_settings.title = nullptr;
     m_settings.fontFile = nullptr;
+    // Xlib's handlers would print to the terminal and end the process, saving nothing.
+    catchXErrors();
+    m_lossTold = false;
     _XDisplay* heldConnection = connectToDisplayServer();
     if (!heldConnection)
         return -1;
+    surviveLostConnection(heldConnection);
     int screenDepth = 0;
     const int colourDepth = windowColourDepth(heldConnection, screenDepth);
     if (colourDepth == 0) {
@@ -91,15 +105,20 @@ int DesktopBackend::open(const BackendSettings& settings) {
         settings.fullscreen ? usable : fitWindowToArea(settings.widthPixels, settings.heightPixels, usable);
     const sf::Vector2u size(static_cast<unsigned int>(placed.width), static_cast<unsigned int>(placed.height));
     m_window.reset(new sf::RenderWindow());
-    if (!sfml::openWindow(*m_window, size, static_cast<unsigned int>(colourDepth), windowString(m_title),
-                          settings.fullscreen))
-        m_window.reset();
+    {
+        // A full-screen window is placed at the screen's corner by the library itself.
+        std::unique_ptr<NewWindowMover> mover(settings.fullscreen ? nullptr : new NewWindowMover(heldConnection, placed));
+        if (!sfml::openWindow(*m_window, size, static_cast<unsigned int>(colourDepth), windowString(m_title),
+                              settings.fullscreen))
+            m_window.reset();
+    }
     disconnectFromDisplayServer(heldConnection);
     if (!m_window)
         return -1;
     // SFML does not centre new windows on X: 2.5 uses the screen's width for both axes, 3.0
     // subtracts half the window from the whole screen; either pushes a full-height window off
-    // the bottom of the screen.
+    // the bottom of the screen. The mover put it in place already where no window manager does;
+    // a window manager is asked again here.
     m_window->setPosition(sf::Vector2i(placed.left, placed.top));
     fitViewToWindow();
     m_window->setMouseCursorVisible(false);
@@ -117,6 +136,8 @@ int DesktopBackend::open(const BackendSettings& settings) {
     m_fontLoaded = m_fontLoaded || ownFont;
     m_software = m_window->setActive(true) &&
                  isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    surviveLostConnection(currentContextConnection());
+    watchWindow(static_cast<unsigned long>(sfml::nativeHandle(*m_window)));
     if (drawable)
         m_glyphs.setFont(&m_font, CellGeometry(settings).getCharacterSize());
     chooseRenderer();
@@ -188,6 +209,7 @@ void DesktopBackend::close() {
     m_glyphs.setFont(nullptr, 0);
     m_window->close();
     m_window.reset();
+    watchWindow(0);
     m_letterbox = Letterbox(static_cast<float>(m_settings.widthPixels), static_cast<float>(m_settings.heightPixels));
     if (openDesktop == this)
         openDesktop = nullptr;
@@ -231,7 +253,7 @@ void DesktopBackend::waitUntilShown() {
 }
 
 void DesktopBackend::present(const CellFrame& frame) {
-    if (!m_window)
+    if (!m_window || isDisplayLost())
         return;
     drawFrame(frame);
     if (m_renderer)
@@ -244,11 +266,18 @@ bool DesktopBackend::pollEvent(InputEvent& event) {
     if (!m_window)
         return false;
     sfml::WindowEvent windowEvent;
-    while (sfml::pollEvent(*m_window, windowEvent))
+    while (!isDisplayLost() && sfml::pollEvent(*m_window, windowEvent))
         if (translate(windowEvent, event))
             return true;
-    if (m_renderer)
+    if (m_renderer && !isDisplayLost())
         m_renderer->repaintExposed();
+    // A lost window is closed, once, so that the frame loop ends as after a close.
+    if (isDisplayLost() && !m_lossTold) {
+        m_lossTold = true;
+        event = InputEvent();
+        event.kind = InputEvent::CLOSED;
+        return true;
+    }
     return false;
 }
 

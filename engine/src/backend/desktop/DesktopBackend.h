@@ -88,6 +88,8 @@ private:
     bool m_sharedRefused;
     CellRenderer* m_renderer;
     bool m_software;
+    // The window's loss was reported as its close.
+    bool m_lossTold;
     std::vector<BatchedCell> m_cells;
 };
 

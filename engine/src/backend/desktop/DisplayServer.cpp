@@ -46,6 +46,8 @@ _XDisplay* connectToDisplayServer() {
     }
 }
 
+_XDisplay* currentContextConnection() { return glXGetCurrentDisplay(); }
+
 void disconnectFromDisplayServer(_XDisplay* display) {
     if (display)
         XCloseDisplay(display);

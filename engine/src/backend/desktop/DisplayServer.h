@@ -23,6 +23,10 @@ void disconnectFromDisplayServer(_XDisplay* display);
 // screen's depth either way.
 int windowColourDepth(_XDisplay* display, int& screenDepth);
 
+// The connection of the current OpenGL context: the window library's own, which it draws and
+// reads the window's events through; null without a current context.
+_XDisplay* currentContextConnection();
+
 // Whether the OpenGL renderer the name gives runs on the processor (Mesa's llvmpipe, say).
 bool isSoftwareRenderer(const char* rendererName);
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int MAX_FIELDS = 3;
 constexpr int CONTROL_BIT = 4;
+constexpr int MAX_CODE_POINT = 0x10ffff;
 
 // Kitty's codes for keys that have no character, from its private-use range.
 struct FunctionalKey {
@@ -59,10 +60,11 @@ Fields readFields(const char* text, std::size_t length) {
             ++part;
         } else if (byte >= '0' && byte <= '9') {
             int& number = part == 0 ? fields.first[field] : fields.second[field];
-            if (part > 1)
+            if (part > 1 || !fields.valid)
                 continue;
             number = (number < 0 ? 0 : number) * 10 + (byte - '0');
-            if (number > 0x10ffff)
+            // Past the last code point nothing means anything, and the number stops growing.
+            if (number > MAX_CODE_POINT)
                 fields.valid = false;
         } else {
             fields.valid = false;

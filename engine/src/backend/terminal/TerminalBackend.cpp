@@ -177,7 +177,7 @@ int TerminalBackend::open(const BackendSettings& settings) {
     m_paused = false;
     m_hungUp = false;
     m_lent = false;
-    m_input.setKittyKeys(false);
+    m_input.forget();
     m_takeBack = capability("smcup") + capability("civis") + capability("smkx") + MOUSE_ON + FOCUS_ON;
     armRestore();
     const std::string modes = std::string(MOUSE_ON) + FOCUS_ON + KITTY_QUERY;
@@ -230,6 +230,11 @@ void TerminalBackend::close() {
     tcsetattr(m_outputFd, TCSAFLUSH, &m_foundModes);
     TerminalRestore::disarm();
     HeldErrorOutput::release();
+    // Last, so that it is the line the player reads above the shell's prompt.
+    if (!getPartingLine().empty()) {
+        const std::string line = getPartingLine() + "\n";
+        TerminalRestore::writeAll(m_outputFd, line.data(), line.size());
+    }
     TerminalRestore::releaseSignals();
     delscreen(m_screen);
     m_screen = nullptr;
@@ -364,6 +369,7 @@ void TerminalBackend::startKittyKeys() {
     if (m_kitty)
         return;
     m_kitty = true;
+    LogManager::getInstance().logMessage("TerminalBackend: the terminal speaks the kitty keyboard protocol; keys come with their releases.");
     m_input.setKittyKeys(true);
     TerminalRestore::writeAll(m_outputFd, KITTY_PUSH, sizeof KITTY_PUSH - 1);
     armRestore();

@@ -48,6 +48,13 @@ void TerminalInput::setOrigin(int column, int row) {
     m_originRow = row;
 }
 
+void TerminalInput::forget() {
+    std::deque<InputEvent> dropped;
+    m_held.releaseAll(dropped);
+    m_sequence.clear();
+    m_kitty = false;
+}
+
 TerminalInput::Notices TerminalInput::read(std::deque<InputEvent>& events, long long now) {
     Notices notices;
     for (int code = wgetch(stdscr); code != ERR; code = wgetch(stdscr))

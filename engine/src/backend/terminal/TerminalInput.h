@@ -62,6 +62,8 @@ public:
     bool isWaiting() const { return !m_sequence.empty(); }
     // Releases every key held.
     void releaseKeys(std::deque<InputEvent>& events) { m_held.releaseAll(events); }
+    // Forgets what an earlier terminal sent: the sequence begun, the keys held, the protocol.
+    void forget();
 
 private:
     void take(int code, long long now, std::deque<InputEvent>& events, Notices& notices);

@@ -54,7 +54,8 @@ WebBackend::WebBackend()
       m_focusLost(false),
       m_shownFirst(false),
       m_contextLost(false),
-      m_fontRead(false) {}
+      m_fontRead(false),
+      m_touchId(-1) {}
 
 WebBackend::~WebBackend() {
     if (m_open)
@@ -129,7 +130,7 @@ void WebBackend::close() {
     m_events.clear();
     m_open = false;
     WebPage::saveFiles();
-    WebPage::showGameOver();
+    WebPage::showGameOver(getPartingLine().c_str());
 }
 
 void WebBackend::present(const CellFrame& frame) {
@@ -199,6 +200,11 @@ void WebBackend::listen(bool on) {
     // A button let go off the canvas is still let go.
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, mouse);
     emscripten_set_wheel_callback(CANVAS, self, EM_TRUE, on ? &WebBackend::onWheel : nullptr);
+    const auto touch = on ? &WebBackend::onTouch : nullptr;
+    emscripten_set_touchstart_callback(CANVAS, self, EM_TRUE, touch);
+    emscripten_set_touchmove_callback(CANVAS, self, EM_TRUE, touch);
+    emscripten_set_touchend_callback(CANVAS, self, EM_TRUE, touch);
+    emscripten_set_touchcancel_callback(CANVAS, self, EM_TRUE, touch);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, on ? &WebBackend::onFocus : nullptr);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, on ? &WebBackend::onFocus : nullptr);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, on ? &WebBackend::onResize : nullptr);
@@ -281,6 +287,41 @@ EM_BOOL WebBackend::onWheel(int, const EmscriptenWheelEvent* event, void* backen
                                               static_cast<double>(event->mouse.targetY));
     input.wheelDelta = translateWebWheel(event->deltaY, static_cast<int>(event->deltaMode));
     self.push(input);
+    return EM_TRUE;
+}
+
+// One finger steers: it presses the left button where it lands, moves the pointer as it slides,
+// and lets the button go when it lifts. Other fingers are ignored until it lifts. Taking the
+// events keeps the browser from scrolling or zooming the page, and from making mouse events of
+// them as well.
+EM_BOOL WebBackend::onTouch(int type, const EmscriptenTouchEvent* event, void* backend) {
+    WebBackend& self = *static_cast<WebBackend*>(backend);
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& finger = event->touches[i];
+        if (!finger.isChanged)
+            continue;
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART && self.m_touchId < 0)
+            self.m_touchId = finger.identifier;
+        if (finger.identifier != self.m_touchId)
+            continue;
+        InputEvent input;
+        input.position = self.m_letterbox.toCells(static_cast<double>(finger.targetX), static_cast<double>(finger.targetY));
+        input.kind = InputEvent::POINTER_MOVED;
+        self.push(input);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            input.kind = InputEvent::BUTTON_DOWN;
+            input.button = LEFT;
+            self.push(input);
+        } else if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+            // Browsers allow sound from a finger's lifting, not from its landing.
+            if (type == EMSCRIPTEN_EVENT_TOUCHEND)
+                self.noticeGesture();
+            input.kind = InputEvent::BUTTON_UP;
+            input.button = LEFT;
+            self.push(input);
+            self.m_touchId = -1;
+        }
+    }
     return EM_TRUE;
 }
 

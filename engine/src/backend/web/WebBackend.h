@@ -15,7 +15,8 @@ namespace mv {
 
 // The game in a web page, built with Emscripten: frames drawn with WebGL into the page's canvas
 // (its id is "canvas"), fitted to the window and letterboxed; keys and the mouse from the page's
-// events; sound through Web Audio, from the player's first key press or click. The page is the
+// events; on a touch screen a finger is the mouse's left button (down, moved, up); sound through
+// Web Audio, from the player's first key press, click or touch. The page is the
 // game's own (its title, the line of controls under the canvas): see shell.html beside this.
 // For the page's scripts and tests, window.morvane tells what the back end did (WebPage.h),
 // and window.morvane.cellAt(column, row) reads the last frame shown as whole cells.
@@ -46,6 +47,7 @@ private:
     static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* backend);
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* backend);
     static EM_BOOL onWheel(int type, const EmscriptenWheelEvent* event, void* backend);
+    static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* backend);
     static EM_BOOL onFocus(int type, const EmscriptenFocusEvent* event, void* backend);
     static EM_BOOL onResize(int type, const EmscriptenUiEvent* event, void* backend);
     static EM_BOOL onContextLost(int type, const void* reserved, void* backend);
@@ -72,6 +74,8 @@ private:
     bool m_shownFirst;
     bool m_contextLost;
     bool m_fontRead;
+    // The finger that steers, as the browser numbers touches; -1 while none is down.
+    long m_touchId;
 };
 
 // The web back end, for the display to open; the caller owns it.

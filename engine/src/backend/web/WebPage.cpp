@@ -66,7 +66,7 @@ EM_JS(void, morvanePageSaveFiles, (), {
         Module.morvaneSaveFiles();
 });
 
-EM_JS(void, morvanePageShowGameOver, (), {
+EM_JS(void, morvanePageShowGameOver, (const char* partingLine), {
     var page = window.morvane || (window.morvane = {});
     page.over = true;
     var canvas = document.getElementById("canvas");
@@ -74,7 +74,8 @@ EM_JS(void, morvanePageShowGameOver, (), {
         canvas.style.visibility = "hidden";
     var notice = document.getElementById("notice");
     if (notice) {
-        notice.textContent = "The game is over. Reload the page to play again.";
+        var line = UTF8ToString(partingLine);
+        notice.textContent = line ? line + " Reload the page to play again." : "The game is over. Reload the page to play again.";
         notice.hidden = false;
     }
 });
@@ -93,6 +94,7 @@ void WebPage::noteEvent(int kind, int key, int button, float x, float y, float w
     morvanePageNoteEvent(kind, key, button, x, y, wheel, KEPT_EVENTS);
 }
 void WebPage::saveFiles() { morvanePageSaveFiles(); }
-void WebPage::showGameOver() { morvanePageShowGameOver(); }
+void WebPage::showGameOver() { morvanePageShowGameOver(""); }
+void WebPage::showGameOver(const char* partingLine) { morvanePageShowGameOver(partingLine ? partingLine : ""); }
 
 } // namespace mv

@@ -27,6 +27,8 @@ public:
     static void saveFiles();
     // The picture goes and the page says the game is over and that reloading plays again.
     static void showGameOver();
+    // The same, with the line the game left (its result) before how to play again.
+    static void showGameOver(const char* partingLine);
 };
 
 } // namespace mv

@@ -7,7 +7,60 @@
 // Without IndexedDB (a private window that refuses it) the files last as long as the page.
 //
 // window.morvane.cellAt(column, row): the last frame shown, as whole cells ({character, color}).
+//
+// Small screens: where the picture's rows are too low to read (a phone), the counters on its two
+// top rows (a word and a number each, as the engine's HUD objects draw them) are shown again in
+// readable text (#hud), each over its own place, just above the picture where there is room.
 Module.preRun = Module.preRun || [];
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () {
+  var MIN_READABLE_ROW_PX = 10;
+  var HUD_ROWS = 2;
+  var HUD_LINE_PX = 20;
+  var COLORS = ['#000', '#f00', '#0f0', '#ff0', '#00f', '#f0f', '#0ff', '#fff'];
+  var hud = document.getElementById('hud');
+  var page = window.morvane;
+  if (!hud || !page || !page.cellAt) return;
+  var shown = '';
+  function counters() {
+    var found = [];
+    for (var row = 0; row < HUD_ROWS; ++row) {
+      var text = page.rowText(row);
+      var counter = /[A-Za-z][A-Za-z-]* -?\d+/g;
+      var match;
+      while ((match = counter.exec(text))) {
+        found.push({ text: match[0], centre: match.index + match[0].length / 2,
+                     color: page.cellAt(match.index, row).color });
+      }
+    }
+    return found;
+  }
+  function mirror() {
+    requestAnimationFrame(mirror);
+    var picture = page.picture;
+    if (page.over || !picture || picture.height / 48 >= MIN_READABLE_ROW_PX) {
+      if (!hud.hidden) { hud.hidden = true; shown = ''; }
+      return;
+    }
+    var found = counters();
+    var key = JSON.stringify(found) + JSON.stringify(picture);
+    if (key === shown) return;
+    shown = key;
+    hud.style.left = picture.left + 'px';
+    hud.style.width = picture.width + 'px';
+    hud.style.top = (picture.top >= HUD_LINE_PX ? picture.top - HUD_LINE_PX : picture.top) + 'px';
+    hud.textContent = '';
+    found.forEach(function (counter) {
+      var span = document.createElement('span');
+      span.textContent = counter.text;
+      span.style.left = (counter.centre / 160 * 100) + '%';
+      span.style.color = COLORS[counter.color >= 0 && counter.color < 8 ? counter.color : 7];
+      hud.appendChild(span);
+    });
+    hud.hidden = found.length === 0;
+  }
+  requestAnimationFrame(mirror);
+});
 Module.preRun.push(function () {
   var folder = '/home/web_user/.local/share';
   var page = window.morvane || (window.morvane = {});

@@ -1,6 +1,7 @@
 #include "backend/desktop/software/SharedImage.h"
 
 #include "backend/desktop/DisplayServer.h"
+#include "backend/desktop/XErrors.h"
 
 #include <morvane/core/LogManager.h>
 
@@ -9,6 +10,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -133,6 +135,7 @@ int SharedImage::open(unsigned long window, unsigned int width, unsigned int hei
     if (!failure && attributes.visual->c_class != TrueColor)
         failure = "the window's pixels are not true colour";
     m_display = display;
+    surviveLostConnection(display);
     for (std::unique_ptr<Picture>& picture : m_pictures) {
         picture.reset(new Picture());
         picture->segment.shmid = -1;
@@ -255,7 +258,23 @@ void SharedImage::repaintExposed() {
 }
 
 void SharedImage::handleEvents(bool wait) {
-    while (wait || XPending(m_display) > 0) {
+    for (;;) {
+        // A lost connection completes nothing more: what was put is as shown as it will be.
+        if (isDisplayLost()) {
+            for (const std::unique_ptr<Picture>& picture : m_pictures)
+                if (picture)
+                    picture->pending = 0;
+            return;
+        }
+        // XPending first, since XNextEvent with nothing queued reads from the server, and reads
+        // past the end of its queue when the connection is lost meanwhile.
+        if (XPending(m_display) == 0) {
+            if (!wait)
+                return;
+            pollfd readable{ConnectionNumber(m_display), POLLIN, 0};
+            poll(&readable, 1, -1);
+            continue;
+        }
         wait = false;
         XEvent event;
         XNextEvent(m_display, &event);
