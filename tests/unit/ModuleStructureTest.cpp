@@ -30,7 +30,7 @@ const std::vector<std::string> INCLUDE_ROOTS = {"engine/src", "game", "tests/sup
 const std::map<std::string, std::vector<std::string>> LIBRARIES = {
     {"SFML", {"SFML/"}},      {"X11", {"X11/"}},           {"OpenGL", {"GL/", "GLES2/"}},
     {"OpenAL", {"AL/"}},      {"Emscripten", {"emscripten"}}, {"ncurses", {"curses.h", "ncurses"}},
-    {"GoogleTest", {"gtest/"}}, {"libtcod", {"libtcod/"}},  {"SDL", {"SDL.h", "SDL2/"}},
+    {"GoogleTest", {"gtest/"}}, {"libtcod", {"libtcod/", "libtcod.h"}},  {"SDL", {"SDL.h", "SDL2/"}},
 };
 // The back ends proper, each in its folder; the process's audio device (backend/audio) is not
 // one, but what every back end that plays sound shares.
