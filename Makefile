@@ -212,11 +212,18 @@ fuzz-briefly:
 
 # Shark Tank as a web page in $(WEB_DIR), ready for any static file server: sharktank.html, .js,
 # .wasm and .data (the sprites, the sounds and the font), built with Emscripten's toolchain; the
-# examples beside it (morvane_bouncer.html, morvane_snake.html, morvane_rogue.html).
+# examples beside it (morvane_bouncer.html, morvane_snake.html, morvane_rogue.html), and Breakout (breakout.html) built
+# as a game's own project builds its page: against the engine's web package, installed into
+# $(WEB_TREE)/prefix, with find_package.
 web: deps-web
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_TREE) -DCMAKE_BUILD_TYPE=Release \
 	    -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_BENCHMARKS=OFF -DMORVANE_WEB_OUTPUT_DIR=$(CURDIR)/$(WEB_DIR)
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_TREE) -j $(JOBS) --target sharktank morvane_bouncer morvane_snake morvane_rogue
+	$(EMSCRIPTEN_ENV) cmake --install $(WEB_TREE) --prefix $(CURDIR)/$(WEB_TREE)/prefix --component Unspecified >/dev/null
+	$(EMSCRIPTEN_ENV) emcmake cmake -S tests/consumer/web -B $(WEB_TREE)/consumer -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_PREFIX_PATH=$(CURDIR)/$(WEB_TREE)/prefix -DCMAKE_FIND_ROOT_PATH=$(CURDIR)/$(WEB_TREE)/prefix \
+	    -DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$(CURDIR)/$(WEB_DIR) >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_TREE)/consumer -j $(JOBS)
 
 serve-web: web
 	node tests/web/serve.mjs $(WEB_DIR) $(WEB_PORT)

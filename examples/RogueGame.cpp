@@ -138,7 +138,7 @@ public:
         return 0;
     }
 
-    int draw() override { return mv::DisplayManager::getInstance().drawChar(getPosition(), '@', mv::YELLOW); }
+    int draw() override { return mv::DisplayManager::getInstance().drawChar(getPosition(), '@', mv::GREEN); }
 
 private:
     static bool direction(mv::Keyboard::Key key, int& dx, int& dy) {
@@ -222,7 +222,7 @@ Scene createScene(std::uint64_t seed) {
     for (int y = 0; y < CAVE_HEIGHT; ++y)
         for (int x = 0; x < CAVE_WIDTH; ++x) {
             const bool rock = wall[static_cast<std::size_t>(y * CAVE_WIDTH + x)];
-            cave->setCell(x, y, rock ? '#' : '.', rock ? mv::WHITE : mv::YELLOW, !rock, !rock);
+            cave->setCell(x, y, rock ? '#' : '.', rock ? mv::YELLOW : mv::WHITE, !rock, !rock);
         }
     cave->setLayer(1);
     cave->setFogOfWar(true, mv::BLUE);
@@ -245,14 +245,14 @@ Scene createScene(std::uint64_t seed) {
         for (int x = 0; x < CAVE_WIDTH; ++x) {
             const float distance = distances.getDistance(x, y);
             if (distance < 0 && cave->isWalkable(x, y))
-                cave->setCell(x, y, '#', mv::WHITE, false, false);
+                cave->setCell(x, y, '#', mv::YELLOW, false, false);
             if (distance > furthest) {
                 furthest = distance;
                 game.exitX = x;
                 game.exitY = y;
             }
         }
-    cave->setSymbol(game.exitX, game.exitY, '>', mv::GREEN);
+    cave->setSymbol(game.exitX, game.exitY, '>', mv::MAGENTA);
     int goblinX = startX;
     int goblinY = startY;
     for (int y = 0; y < CAVE_HEIGHT; ++y)

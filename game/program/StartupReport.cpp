@@ -50,3 +50,10 @@ std::string noTerminalMessage(int columns, int rows, int neededColumns, int need
                " characters; it must be at least " + std::to_string(neededColumns) + " x " + std::to_string(neededRows);
     return PROGRAM + "could not draw in the terminal; see " + logFile();
 }
+
+std::string noTerminalMessage(int columns, int rows, int neededColumns, int neededRows, const std::string& reason) {
+    const bool fits = columns >= neededColumns && rows >= neededRows;
+    if (reason.empty() || !fits)
+        return noTerminalMessage(columns, rows, neededColumns, neededRows);
+    return PROGRAM + "could not draw in the terminal: " + reason + "; see " + logFile();
+}

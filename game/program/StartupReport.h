@@ -18,5 +18,8 @@ std::string lostDisplayMessage(const std::string& reason);
 // The program's line when the terminal it was asked to play in could not be used: too small (both
 // sizes named), not a terminal at all (a size of 0 x 0), or refused for another reason.
 std::string noTerminalMessage(int columns, int rows, int neededColumns, int neededRows);
+// The same, with the back end's reason in words where it gave one ("the terminal type "dumb"
+// cannot move the cursor").
+std::string noTerminalMessage(int columns, int rows, int neededColumns, int neededRows, const std::string& reason);
 
 #endif

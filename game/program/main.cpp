@@ -71,7 +71,7 @@ std::string terminalRefusal(const mv::DisplayManager& display) {
     struct winsize size {};
     if (!isatty(STDIN_FILENO) || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0)
         return noTerminalMessage(0, 0, display.getColumns(), display.getRows());
-    return noTerminalMessage(size.ws_col, size.ws_row, display.getColumns(), display.getRows());
+    return noTerminalMessage(size.ws_col, size.ws_row, display.getColumns(), display.getRows(), display.getOpenFailure());
 }
 
 } // namespace

@@ -238,6 +238,33 @@ TEST_F(TerminalGameTest, AfterAStopAndAContinueTheGameHasItsModesBack) {
     expectTerminalGivenBack();
 }
 
+// Control-Z under a shell with job control: the game stops and the shell has the terminal with
+// every mode the game set turned off (no mouse reports typed at its prompt); `fg` gives the game
+// the terminal back, and Q is read at once.
+TEST_F(TerminalGameTest, ControlZSuspendsTheGameUnderAShellWithJobControlAndFgResumesIt) {
+    const std::string game = std::string("'") + MORVANE_GAME_BINARY + "' --terminal --data-dir '" + MORVANE_SOURCE_DIR + "'";
+    pane = std::make_unique<e2e::TerminalPane>(
+        directory, std::vector<std::string>{"bash", "--norc", "--noprofile", "-i", "-c", game + "; read line; fg"}, 160, 48,
+        std::vector<std::string>{"XDG_DATA_HOME=" + directory});
+    ASSERT_TRUE(pane->isStarted());
+    ASSERT_TRUE(pane->waitForText("P: play", milliseconds(10000))) << pane->capture();
+    ASSERT_TRUE(pane->sendKeys({"C-z"}));
+    const auto waitForFlags = [&](const std::string& flags) {
+        const Clock::time_point end = Clock::now() + milliseconds(3000);
+        while (pane->modeFlags() != flags && Clock::now() < end)
+            std::this_thread::sleep_for(milliseconds(50));
+        return pane->modeFlags();
+    };
+    EXPECT_EQ(waitForFlags("0 1 0 0"), "0 1 0 0") << "the shell's screen, cursor shown, no mouse reports";
+    EXPECT_FALSE(pane->waitForText("P: play", milliseconds(0))) << "the shell's own screen, not the picture";
+    ASSERT_TRUE(pane->sendKeys({"Enter"}));
+    EXPECT_EQ(waitForFlags("1 0 1 1"), "1 0 1 1");
+    EXPECT_TRUE(pane->waitForText("P: play", milliseconds(2000))) << pane->capture();
+    ASSERT_TRUE(pane->sendKeys({"q"}));
+    EXPECT_EQ(pane->waitForExit(milliseconds(3000)), 0);
+    expectTerminalGivenBack();
+}
+
 // SIGTSTP turns off every mode the game set, the mouse's and the focus reports' included, before
 // the process stops. (A shell without job control, as in this pane, does not let it stop: the
 // game goes on at once, and takes the terminal again.)
@@ -270,6 +297,8 @@ TEST_F(TerminalGameTest, ADumbTerminalIsRefusedWithStatusOne) {
     ASSERT_TRUE(pane->isStarted());
     EXPECT_EQ(pane->waitForExit(milliseconds(5000)), 1);
     EXPECT_TRUE(logged("TerminalBackend::open(): The terminal type \"dumb\" cannot move the cursor."));
+    EXPECT_EQ(pane->standardError(),
+              "sharktank: could not draw in the terminal: the terminal type \"dumb\" cannot move the cursor; see morvane.log");
     EXPECT_TRUE(pane->modesUnchanged());
 }
 

@@ -97,6 +97,11 @@ TEST(StartupReportTest, NamesBothSizesOfATerminalTooSmall) {
               "sharktank: the terminal is 200 x 47 characters; it must be at least 160 x 48");
     EXPECT_EQ(noTerminalMessage(0, 0, 160, 48), "sharktank: --terminal needs a terminal on standard input and output");
     EXPECT_EQ(noTerminalMessage(160, 48, 160, 48), "sharktank: could not draw in the terminal; see morvane.log");
+    EXPECT_EQ(noTerminalMessage(160, 48, 160, 48, "the terminal type \"dumb\" cannot move the cursor"),
+              "sharktank: could not draw in the terminal: the terminal type \"dumb\" cannot move the cursor; see morvane.log");
+    EXPECT_EQ(noTerminalMessage(80, 24, 160, 48, "any reason"),
+              "sharktank: the terminal is 80 x 24 characters; it must be at least 160 x 48")
+        << "too small says the sizes";
 }
 
 TEST(StartupReportTest, LoadingCountsTheFilesThatFailed) {

@@ -234,6 +234,41 @@ TEST(CellMapTest, AMoveMeetsTheWallsItsBoxOverlapsBeyondAnEdgeEachWithItsOwnEven
     }
 }
 
+TEST(CellMapTest, TheSideMetIsTheCellsSide) {
+    mv::HeadlessGame game;
+    struct Case {
+        mv::Vec2 from;
+        mv::Vec2 to;
+        mv::CollisionSide side;
+    };
+    const std::vector<Case> cases = {
+        {mv::Vec2(4, 5), mv::Vec2(4.5f, 5), mv::LEFT_SIDE},
+        {mv::Vec2(6, 5), mv::Vec2(5.5f, 5), mv::RIGHT_SIDE},
+        {mv::Vec2(5, 4), mv::Vec2(5, 4.5f), mv::TOP_SIDE},
+        {mv::Vec2(5, 6), mv::Vec2(5, 5.5f), mv::BOTTOM_SIDE},
+    };
+    for (const Case& c : cases) {
+        WallScene scene;
+        scene.map->setPosition(mv::Vec2(0, 0));
+        scene.map->setBlocking(true);
+        scene.mover->setPosition(c.from);
+        std::vector<mv::CollisionSide> moverSaw;
+        std::vector<mv::CollisionSide> mapSide;
+        scene.mover->onEvent = [&](const mv::Event* event) {
+            if (const auto* collision = mv::eventAs<mv::EventCollision>(event)) {
+                moverSaw.push_back(collision->getSide(scene.mover));
+                mapSide.push_back(collision->getSide(scene.map));
+            }
+        };
+        mv::WorldManager::getInstance().moveTo(scene.mover, c.to);
+        EXPECT_EQ(moverSaw, std::vector<mv::CollisionSide>{c.side});
+        EXPECT_EQ(mapSide, std::vector<mv::CollisionSide>{mv::oppositeSide(c.side)});
+        mv::WorldManager::getInstance().queueDeletion(scene.map);
+        mv::WorldManager::getInstance().queueDeletion(scene.mover);
+        game.runFrames(1);
+    }
+}
+
 TEST(CellMapTest, HandlersMayLetTheMoverThroughAndADestroyedMapBlocksNothing) {
     mv::HeadlessGame game;
     {

@@ -452,7 +452,8 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
   });
 
   it('opens the examples as pages of their own, which end on Q', async () => {
-    for (const [name, title] of [['morvane_bouncer', 'Bouncer'], ['morvane_snake', 'Snake'], ['morvane_rogue', 'Rogue']]) {
+    // Breakout's page comes from a project of its own, built against the installed web package.
+    for (const [name, title] of [['morvane_bouncer', 'Bouncer'], ['morvane_snake', 'Snake'], ['morvane_rogue', 'Rogue'], ['breakout', 'Breakout']]) {
       const example = await browser.newPage();
       example.on('pageerror', (error) => problems.push(`${name}: page error: ${error.message}`));
       example.on('requestfailed', (request) => problems.push(`${name}: request failed: ${request.url()}`));

@@ -47,14 +47,17 @@ public:
     Vec2 getPosition() const { return m_position; }
     void setPosition(Vec2 position) { m_position = position; }
     // A contact with one cell of a map (a CellBarrier) rather than with an object: the hit object
-    // is the map, and this is the cell met, counted in the map's own cells.
+    // is the map, and this is the cell met, counted in the map's own cells, with its box in the
+    // world, which getSide reads in place of the hit object's box.
     bool hasCell() const { return m_hasCell; }
     int getCellX() const { return m_cellX; }
     int getCellY() const { return m_cellY; }
-    void setCell(int x, int y) {
+    Rect getCellBox() const { return m_cellBox; }
+    void setCell(int x, int y, Rect box) {
         m_hasCell = true;
         m_cellX = x;
         m_cellY = y;
+        m_cellBox = box;
     }
     void clearCell() { m_hasCell = false; }
 
@@ -74,6 +77,7 @@ private:
     bool m_hasCell = false;
     int m_cellX = 0;
     int m_cellY = 0;
+    Rect m_cellBox;
 };
 
 } // namespace mv

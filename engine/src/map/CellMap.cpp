@@ -130,44 +130,50 @@ void CellMap::fill(char symbol, int color, bool walkable, bool transparent) {
 }
 
 int CellMap::loadText(const std::string& text, const std::string& walls, int color) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::size_t length = end - start;
-        if (length > 0 && text[start + length - 1] == '\r')
-            --length;
-        lines.push_back(text.substr(start, length));
-        start = end + 1;
-    }
-    std::size_t width = 0;
-    for (const std::string& line : lines)
-        width = line.size() > width ? line.size() : width;
-    if (width == 0) {
-        LogManager::getInstance().logMessage("CellMap::loadText(): The text holds no cell.");
-        return -1;
-    }
-    if (lines.size() > CellMapCells::MAX_CELLS || width > CellMapCells::MAX_CELLS / lines.size() ||
-        !m_cells->resize(static_cast<int>(width), static_cast<int>(lines.size()))) {
-        LogManager::getInstance().logMessage("CellMap::loadText(): A map of %zu x %zu cells cannot be made.", width, lines.size());
-        return -1;
-    }
-    bool wall[256] = {};
-    for (char c : walls)
-        wall[static_cast<unsigned char>(c)] = true;
-    for (std::size_t y = 0; y < lines.size(); ++y)
-        for (std::size_t x = 0; x < lines[y].size(); ++x) {
-            const std::size_t at = y * width + x;
-            const char symbol = lines[y][x];
-            m_cells->symbols[at] = symbol;
-            m_cells->flags[at] = wall[static_cast<unsigned char>(symbol)] ? 0 : CellMapCells::WALKABLE | CellMapCells::TRANSPARENT;
+    // Memory runs out only for maps of hundreds of millions of cells: said, never thrown.
+    try {
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos)
+                end = text.size();
+            std::size_t length = end - start;
+            if (length > 0 && text[start + length - 1] == '\r')
+                --length;
+            lines.push_back(text.substr(start, length));
+            start = end + 1;
         }
-    for (int& cellColor : m_cells->colors)
-        cellColor = color;
-    placeBounds();
-    return 0;
+        std::size_t width = 0;
+        for (const std::string& line : lines)
+            width = line.size() > width ? line.size() : width;
+        if (width == 0) {
+            LogManager::getInstance().logMessage("CellMap::loadText(): The text holds no cell.");
+            return -1;
+        }
+        if (lines.size() > CellMapCells::MAX_CELLS || width > CellMapCells::MAX_CELLS / lines.size() ||
+            !m_cells->resize(static_cast<int>(width), static_cast<int>(lines.size()))) {
+            LogManager::getInstance().logMessage("CellMap::loadText(): A map of %zu x %zu cells cannot be made.", width, lines.size());
+            return -1;
+        }
+        bool wall[256] = {};
+        for (char c : walls)
+            wall[static_cast<unsigned char>(c)] = true;
+        for (std::size_t y = 0; y < lines.size(); ++y)
+            for (std::size_t x = 0; x < lines[y].size(); ++x) {
+                const std::size_t at = y * width + x;
+                const char symbol = lines[y][x];
+                m_cells->symbols[at] = symbol;
+                m_cells->flags[at] = wall[static_cast<unsigned char>(symbol)] ? 0 : CellMapCells::WALKABLE | CellMapCells::TRANSPARENT;
+            }
+        for (int& cellColor : m_cells->colors)
+            cellColor = color;
+        placeBounds();
+        return 0;
+    } catch (const std::bad_alloc&) {
+        LogManager::getInstance().logMessage("CellMap::loadText(): Out of memory.");
+        return -1;
+    }
 }
 
 int CellMap::loadFile(const std::string& path, const std::string& walls, int color) {
@@ -181,13 +187,19 @@ int CellMap::loadFile(const std::string& path, const std::string& walls, int col
 }
 
 int CellMap::computeFov(int x, int y, int radius, bool lightWalls) {
-    if (!m_cells->contains(x, y)) {
-        clearVisible(*m_cells);
-        LogManager::getInstance().logMessage("CellMap::computeFov(): Origin (%d, %d) is outside the map.", x, y);
+    // Memory runs out only for maps of hundreds of millions of cells: said, never thrown.
+    try {
+        if (!m_cells->contains(x, y)) {
+            clearVisible(*m_cells);
+            LogManager::getInstance().logMessage("CellMap::computeFov(): Origin (%d, %d) is outside the map.", x, y);
+            return -1;
+        }
+        castShadows(*m_cells, x, y, radius < 0 ? 0 : radius, lightWalls);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        LogManager::getInstance().logMessage("CellMap::computeFov(): Out of memory.");
         return -1;
     }
-    castShadows(*m_cells, x, y, radius < 0 ? 0 : radius, lightWalls);
-    return 0;
 }
 
 void CellMap::forgetSeen() {
@@ -238,7 +250,8 @@ bool CellMap::meetCells(Object* mover, Vec2 where) {
             collision.setMovingObject(mover);
             collision.setHitObject(this);
             collision.setPosition(where);
-            collision.setCell(x, y);
+            const Vec2 centre = getPosition() + Vec2(static_cast<float>(x), static_cast<float>(y));
+            collision.setCell(x, y, Rect(centre - Vec2(0.5f, 0.5f), 1, 1));
             mover->handleEvent(&collision);
             handleEvent(&collision);
             // Read after both handlers, which may have let the mover through. A handler that

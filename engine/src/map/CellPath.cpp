@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 namespace mv {
@@ -240,38 +241,44 @@ void CellPath::setStepCost(CellStepCost cost, void* userData, float lowestFactor
 }
 
 int CellPath::compute(int fromX, int fromY, int toX, int toY) {
-    CellPathSearch& s = *m_search;
-    const CellMapCells& cells = s.map->cells();
-    s.steps.clear();
-    s.pathCost = 0;
-    s.pathWidth = cells.width;
-    if (!cells.contains(fromX, fromY) || !cells.contains(toX, toY)) {
-        LogManager::getInstance().logMessage("CellPath::compute(): (%d, %d) to (%d, %d) leaves the %d x %d map.", fromX, fromY,
-                                             toX, toY, cells.width, cells.height);
+    // Memory runs out only for maps of hundreds of millions of cells: said, never thrown.
+    try {
+        CellPathSearch& s = *m_search;
+        const CellMapCells& cells = s.map->cells();
+        s.steps.clear();
+        s.pathCost = 0;
+        s.pathWidth = cells.width;
+        if (!cells.contains(fromX, fromY) || !cells.contains(toX, toY)) {
+            LogManager::getInstance().logMessage("CellPath::compute(): (%d, %d) to (%d, %d) leaves the %d x %d map.", fromX, fromY,
+                                                 toX, toY, cells.width, cells.height);
+            return -1;
+        }
+        if (fromX == toX && fromY == toY)
+            return 0;
+        if ((cells.flags[cells.at(toX, toY)] & CellMapCells::WALKABLE) == 0)
+            return -1;
+        const int start = static_cast<int>(cells.at(fromX, fromY));
+        const int goal = static_cast<int>(cells.at(toX, toY));
+        // A game's costs only ever forbid more steps, so cells in different regions stay apart.
+        s.markRegions(cells);
+        const int startRegion = s.region[static_cast<std::size_t>(start)];
+        if (startRegion >= 0 && startRegion != s.region[static_cast<std::size_t>(goal)])
+            return -1;
+
+        s.prepare(cells.flags.size());
+        const bool byHeap = s.stepCost || s.diagonal > RING_DIAGONAL_LIMIT;
+        const bool found = byHeap ? s.searchByHeap(cells, start, goal, toX, toY) : s.searchByBuckets(cells, start, goal, toX, toY);
+        if (!found)
+            return -1;
+        s.pathCost = s.cost[static_cast<std::size_t>(goal)];
+        for (int cell = goal; cell != start; cell = s.cameFrom[static_cast<std::size_t>(cell)])
+            s.steps.push_back(cell);
+        std::reverse(s.steps.begin(), s.steps.end());
+        return 0;
+    } catch (const std::bad_alloc&) {
+        LogManager::getInstance().logMessage("CellPath::compute(): Out of memory.");
         return -1;
     }
-    if (fromX == toX && fromY == toY)
-        return 0;
-    if ((cells.flags[cells.at(toX, toY)] & CellMapCells::WALKABLE) == 0)
-        return -1;
-    const int start = static_cast<int>(cells.at(fromX, fromY));
-    const int goal = static_cast<int>(cells.at(toX, toY));
-    // A game's costs only ever forbid more steps, so cells in different regions stay apart.
-    s.markRegions(cells);
-    const int startRegion = s.region[static_cast<std::size_t>(start)];
-    if (startRegion >= 0 && startRegion != s.region[static_cast<std::size_t>(goal)])
-        return -1;
-
-    s.prepare(cells.flags.size());
-    const bool byHeap = s.stepCost || s.diagonal > RING_DIAGONAL_LIMIT;
-    const bool found = byHeap ? s.searchByHeap(cells, start, goal, toX, toY) : s.searchByBuckets(cells, start, goal, toX, toY);
-    if (!found)
-        return -1;
-    s.pathCost = s.cost[static_cast<std::size_t>(goal)];
-    for (int cell = goal; cell != start; cell = s.cameFrom[static_cast<std::size_t>(cell)])
-        s.steps.push_back(cell);
-    std::reverse(s.steps.begin(), s.steps.end());
-    return 0;
 }
 
 int CellPath::getLength() const { return static_cast<int>(m_search->steps.size()); }

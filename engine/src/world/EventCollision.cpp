@@ -15,8 +15,9 @@ EventCollision::~EventCollision() = default;
 CollisionSide EventCollision::getSide() const {
     if (!m_movingObject || !m_hitObject)
         return NO_SIDE;
-    return collisionSide(rectAtPosition(m_movingObject, m_movingObject->getPosition()),
-                         rectAtPosition(m_movingObject, m_position), rectAtPosition(m_hitObject, m_hitObject->getPosition()));
+    const Rect hit = m_hasCell ? m_cellBox : rectAtPosition(m_hitObject, m_hitObject->getPosition());
+    return collisionSide(rectAtPosition(m_movingObject, m_movingObject->getPosition()), rectAtPosition(m_movingObject, m_position),
+                         hit);
 }
 
 CollisionSide EventCollision::getSide(const Object* party) const {
