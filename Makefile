@@ -50,6 +50,7 @@ endef
 .PHONY: web serve-web web-test deps-web deps-web-test
 .PHONY: play test build build-game game-without-gtest unit-tests window-tests e2e-tests consumer-tests bench bench-maps bench-terminal screenshots sounds deps-play deps-test deps-bench clean
 .PHONY: sfml3 sfml3-tests deps-sfml3
+.PHONY: windows windows-test windows-test-where-wine deps-windows windows-sources
 
 play: deps-play build-game
 	./$(BUILD_DIR)/game/sharktank
@@ -60,7 +61,8 @@ build-game:
 	    -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_EXAMPLES=OFF -DMORVANE_BUILD_BENCHMARKS=OFF $(GAME_CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target sharktank
 
-test: deps-test game-without-gtest unit-tests fuzz-briefly window-tests e2e-tests consumer-tests sfml3-tests web-test
+test: deps-test game-without-gtest unit-tests fuzz-briefly window-tests e2e-tests consumer-tests sfml3-tests web-test \
+    windows-test-where-wine
 
 # What `make play` builds on a machine without GoogleTest, from nothing: CMake is told the package
 # is not there. The default configuration (tests on) must configure too, with a warning.
@@ -148,6 +150,86 @@ else
 sfml3 sfml3-tests:
 	@echo "No SFML 3 source at '$(SFML3_TARBALL)': the SFML 3 leg is skipped"
 endif
+
+# Shark Tank for Windows, cross-built here with mingw-w64: SFML 3 built once for Windows, static,
+# with its dependencies from Debian's source packages (a deb-src entry is added beside the deb one
+# where there is none), reused until the tarball changes; then the engine, the game and the
+# examples, and $(WINDOWS_ZIP) holding sharktank.exe (no DLL beyond Windows' own) and its data.
+# `make windows-test` runs the unit tests built for Windows and the zip's game under Wine, in a
+# Wine folder of its own inside $(WINDOWS_DIR).
+WINDOWS_DIR ?= build-windows
+WINDOWS_TREE := $(WINDOWS_DIR)/morvane
+WINDOWS_SFML_PREFIX := $(abspath $(WINDOWS_DIR)/sfml/prefix)
+WINDOWS_SFML_BUILT := $(WINDOWS_DIR)/sfml/built
+WINDOWS_SOURCES := $(WINDOWS_DIR)/deps
+WINDOWS_SOURCES_FETCHED := $(WINDOWS_SOURCES)/fetched
+WINDOWS_ZIP := $(WINDOWS_DIR)/dist/sharktank-windows.zip
+WINDOWS_SOURCE_PACKAGES := freetype libogg libvorbis flac
+# googletest: its source, built for Windows with the unit tests.
+WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine wine64 zip unzip googletest
+WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) $(TEST_PACKAGES)
+WINE_ENV := WINEPREFIX=$(abspath $(WINDOWS_DIR)/wine) WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+APT_SOURCES := /etc/apt/sources.list.d
+
+deps-windows:
+	$(call install_missing,$(WINDOWS_PACKAGES))
+
+# Debian's sources of SFML's dependencies. Where apt has no deb-src entry, one is made from each
+# deb entry (a .sources file or sources.list lines) before the download.
+$(WINDOWS_SOURCES_FETCHED):
+	@if ! grep -qs '^[[:space:]]*\(Types:.*\)\?deb-src' /etc/apt/sources.list $(APT_SOURCES)/*.list $(APT_SOURCES)/*.sources; then \
+	    for f in $(APT_SOURCES)/*.sources; do [ -f "$$f" ] && \
+	        sed 's/^Types:.*/Types: deb-src/' "$$f" | $(SUDO) tee "$${f%.sources}-src.sources.tmp" >/dev/null && \
+	        $(SUDO) mv "$${f%.sources}-src.sources.tmp" "$(APT_SOURCES)/$$(basename "$${f%.sources}")-src.sources"; done; \
+	    if [ -f /etc/apt/sources.list ]; then \
+	        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $(SUDO) tee $(APT_SOURCES)/debian-src.list >/dev/null; fi; \
+	    $(SUDO) apt-get $(APT_WAIT) update >/dev/null; \
+	fi
+	rm -rf $(WINDOWS_SOURCES) && mkdir -p $(WINDOWS_SOURCES)
+	cd $(WINDOWS_SOURCES) && apt-get source --download-only $(WINDOWS_SOURCE_PACKAGES) >/dev/null 2>&1 || \
+	    { $(SUDO) apt-get $(APT_WAIT) update >/dev/null && apt-get source --download-only $(WINDOWS_SOURCE_PACKAGES) >/dev/null; }
+	touch $@
+
+windows-sources: deps-windows $(WINDOWS_SOURCES_FETCHED)
+
+$(WINDOWS_SFML_BUILT): $(SFML3_TARBALL) windows/build-sfml.sh windows/MinGW.cmake | windows-sources
+	windows/build-sfml.sh $(SFML3_TARBALL) $(WINDOWS_SOURCES) $(WINDOWS_DIR)/sfml/work $(WINDOWS_SFML_PREFIX) $(JOBS)
+	touch $@
+
+# One tree for the program and the tests: the tests link the same engine.
+windows: deps-windows $(WINDOWS_SFML_BUILT)
+	cmake -S . -B $(WINDOWS_TREE) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/windows/MinGW.cmake \
+	    -DCMAKE_PREFIX_PATH=$(WINDOWS_SFML_PREFIX) -DCMAKE_BUILD_TYPE=Release -DMORVANE_SFML_MAJOR=3 \
+	    -DMORVANE_BUILD_TESTS=ON -DMORVANE_GTEST_SOURCE_DIR=/usr/src/googletest -DMORVANE_BUILD_BENCHMARKS=OFF \
+	    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+	cmake --build $(WINDOWS_TREE) -j $(JOBS) --target sharktank
+	cmake --build $(WINDOWS_TREE)/examples -j $(JOBS)
+	windows/make-zip.sh $(CURDIR) $(WINDOWS_TREE)/game/sharktank.exe $(WINDOWS_DIR)/dist
+
+# The unit tests under Wine through CMake's emulator, with one Wine server kept running for them
+# all; then the zip's game played from outside, from the Linux build's test programs.
+windows-test: windows
+	$(call install_missing,$(WINDOWS_TEST_PACKAGES))
+	cmake --build $(WINDOWS_TREE) -j $(JOBS) --target morvane_unit_tests
+	cmake -S . -B $(BUILD_DIR) -DMORVANE_WINDOWS_ZIP=$(abspath $(WINDOWS_ZIP)) >/dev/null
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target morvane_wine_tests
+	@[ -f $(WINDOWS_DIR)/wine/system.reg ] || { echo "Making the Wine folder $(WINDOWS_DIR)/wine"; \
+	    $(WINE_ENV) wineboot -i >/dev/null 2>&1; $(WINE_ENV) wineserver -w; }
+	@# Wine's own services start with the first program and keep its output open, which would
+	@# hold up whatever reads it: for the unit tests they start here, on /dev/null, and stay with
+	@# the server. The game's runs start Wine afresh on each virtual screen, whose window the
+	@# desktop of that run's own services shows.
+	$(WINE_ENV) wineserver -p >/dev/null 2>&1; $(WINE_ENV) wineboot >/dev/null 2>&1; \
+	(cd $(WINDOWS_TREE) && $(WINE_ENV) ctest -L unit -j $(JOBS) --output-on-failure); \
+	status=$$?; $(WINE_ENV) wineserver -k >/dev/null 2>&1; $(WINE_ENV) wineserver -w >/dev/null 2>&1; \
+	[ $$status -eq 0 ] && (cd $(BUILD_DIR) && $(WINE_ENV) ctest -L wine --output-on-failure); \
+	status=$$?; $(WINE_ENV) wineserver -k >/dev/null 2>&1; exit $$status
+
+# `make test` plays the Windows build wherever Wine can be installed.
+windows-test-where-wine:
+	@if command -v wine >/dev/null || apt-cache show wine >/dev/null 2>&1; then \
+	    $(MAKE) --no-print-directory windows-test; \
+	else echo "Wine cannot be installed here: the Windows leg is skipped"; fi
 
 bench: deps-bench build
 	$(BENCH_XVFB) ./$(BUILD_DIR)/bench/morvane_draw_bench
@@ -240,4 +322,4 @@ deps-web-test:
 	$(call install_missing,$(WEB_TEST_PACKAGES))
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(NO_GTEST_DIR) $(FUZZ_DIR) $(SFML3_DIR) $(WEB_DIR) $(WEB_TREE)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(NO_GTEST_DIR) $(FUZZ_DIR) $(SFML3_DIR) $(WEB_DIR) $(WEB_TREE) $(WINDOWS_DIR)

@@ -4,6 +4,8 @@
 #   smoke-test.sh headless PROGRAM FRAMES [LINE]   with no X display
 #   smoke-test.sh window   PROGRAM FRAMES [LINE]   in a window on DISPLAY, which must open and
 #                                                  find its font
+# SMOKE_EMULATOR, when set, runs the program (wine, for a Windows build), whose line ends are
+# then read without their carriage returns.
 # The X server refuses a connection now and then under load, and Xvfb resets when its last
 # client leaves; a run that could not open its window changed nothing but its log, so it is run
 # again.
@@ -15,8 +17,9 @@ expected=${4:-}
 
 run() {
     rm -f morvane.log
-    "$@" "$program" "$frames" >smoke-output.txt 2>smoke-errors.txt
+    "$@" ${SMOKE_EMULATOR:-} "$program" "$frames" >smoke-output.txt 2>smoke-errors.txt
     status=$?
+    sed -i 's/\r$//' smoke-output.txt
 }
 
 if [ "$mode" = window ] && [ -z "${DISPLAY:-}" ]; then

@@ -13,6 +13,7 @@
 #include <morvane/core/LogManager.h>
 #include <morvane/core/Manager.h>
 #include <morvane/core/Mouse.h>
+#include <morvane/core/Platform.h>
 #include <morvane/core/Random.h>
 #include <morvane/core/Rect.h>
 #include <morvane/core/Vec2.h>

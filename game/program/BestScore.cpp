@@ -3,17 +3,16 @@
 #include "program/FolderLock.h"
 
 #include <morvane/core/LogManager.h>
+#include <morvane/core/Platform.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -21,21 +20,6 @@ const char* const GAME_FOLDER = "sharktank";
 const char* const FILE_NAME = "best-score";
 constexpr int MAX_DIGITS = 9;
 constexpr int MAX_SCORE = 999999999;
-
-bool isAbsolute(const char* path) { return path && path[0] == '/'; }
-
-// Makes each missing folder of the path, private to the user as the XDG rules ask.
-bool makeFolders(const std::string& folder) {
-    for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
-        const std::string part = folder.substr(0, end);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-        if (end == std::string::npos)
-            break;
-    }
-    struct stat status;
-    return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
 
 // How long a game waits for another that is saving its score: far longer than a save takes.
 constexpr int LOCK_WAIT_MILLISECONDS = 2000;
@@ -45,36 +29,23 @@ enum FileState { MISSING, UNREADABLE, DAMAGED, READ };
 // Reads the score the file holds into `value`; `error` is the errno of an UNREADABLE file.
 FileState readScore(const std::string& path, int& value, int& error) {
     // Non-blocking, so that a pipe or a device put in the file's place cannot hold the game up.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = mv::Platform::openForReading(path.c_str());
     if (fd < 0) {
         error = errno;
         return error == ENOENT ? MISSING : UNREADABLE;
     }
     std::string text;
-    struct stat status;
-    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    std::uint64_t size = 0;
+    if (mv::Platform::regularFileSize(fd, size) == 0) {
         // One byte more than a valid file can hold tells a long file from a full one.
         char buffer[MAX_DIGITS + 2];
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        const long long got = mv::Platform::readFile(fd, buffer, sizeof buffer);
         if (got > 0)
             text.assign(buffer, static_cast<std::size_t>(got));
     }
-    close(fd);
+    mv::Platform::closeFile(fd);
     value = BestScore::parse(text);
     return value < 0 ? DAMAGED : READ;
-}
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
 }
 
 } // namespace
@@ -88,16 +59,10 @@ BestScore::BestScore(std::string path)
     : m_path(std::move(path)), m_value(0), m_loaded(false), m_writeFailureReported(false) {}
 
 std::string BestScore::filePath() {
-    std::string data;
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (isAbsolute(dataHome))
-        data = dataHome;
-    else if (isAbsolute(home))
-        data = std::string(home) + "/.local/share";
-    else
+    char data[4096];
+    if (mv::Platform::userDataFolder(data, sizeof data) != 0)
         return std::string();
-    return data + "/" + GAME_FOLDER + "/" + FILE_NAME;
+    return std::string(data) + "/" + GAME_FOLDER + "/" + FILE_NAME;
 }
 
 int BestScore::parse(const std::string& text) {
@@ -158,7 +123,7 @@ int BestScore::record(int points) {
         return -1;
     }
     const std::string folder = m_path.substr(0, m_path.rfind('/'));
-    if (!makeFolders(folder)) {
+    if (mv::Platform::createFolders(folder.c_str()) != 0) {
         m_value = points;
         reportWriteFailure(std::strerror(errno));
         return -1;
@@ -185,32 +150,29 @@ int BestScore::save(const std::string& folder, int value) {
     // The new file is written and synced beside the old one, then renamed over it: a crash at
     // any moment leaves either the old score or the new one, never a part of a file.
     std::string temporary = m_path + ".XXXXXX";
-    const int fd = mkostemp(&temporary[0], O_CLOEXEC);
+    const int fd = mv::Platform::createUniqueFile(&temporary[0]);
     if (fd < 0) {
         reportWriteFailure(std::strerror(errno));
         return -1;
     }
-    bool written = writeAll(fd, std::to_string(value) + "\n") && fsync(fd) == 0;
+    const std::string text = std::to_string(value) + "\n";
+    bool written = mv::Platform::writeFile(fd, text.data(), text.size()) == 0 && mv::Platform::syncFile(fd) == 0;
     int error = errno;
-    if (close(fd) != 0 && written) {
+    if (mv::Platform::closeFile(fd) != 0 && written) {
         written = false;
         error = errno;
     }
-    if (written && rename(temporary.c_str(), m_path.c_str()) != 0) {
+    if (written && mv::Platform::replaceFile(temporary.c_str(), m_path.c_str()) != 0) {
         written = false;
         error = errno;
     }
     if (!written) {
-        unlink(temporary.c_str());
+        mv::Platform::removeFile(temporary.c_str());
         reportWriteFailure(std::strerror(error));
         return -1;
     }
     // The rename itself lasts once the folder is synced.
-    const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory >= 0) {
-        fsync(directory);
-        close(directory);
-    }
+    mv::Platform::syncFolder(folder.c_str());
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "program/DataDirectory.h"
 
+#include <morvane/core/Platform.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -10,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string asPrefix(const fs::path& directory) {
-    std::string text = directory.lexically_normal().string();
+    std::string text = directory.lexically_normal().generic_string();
     if (text.empty() || text == ".")
         return std::string();
     if (text.back() != '/')
@@ -19,9 +21,8 @@ std::string asPrefix(const fs::path& directory) {
 }
 
 std::string programDirectory() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : program.parent_path().string();
+    char folder[4096];
+    return mv::Platform::programFolder(folder, sizeof folder) == 0 ? std::string(folder) : std::string();
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include <string>
 
-// An exclusive lock on a folder (flock), held from construction to destruction, so that programs
+// An exclusive lock on a folder (flock; a lock file on Windows), held from construction to destruction, so that programs
 // that change the folder's files take turns. A file replaced by renaming can be locked only
 // through its folder: each replacement is a new file, and a lock on the old one would be lost.
 // An advisory lock: it binds only those that take it too.

@@ -7,6 +7,7 @@
 #include <morvane/core/Constants.h>
 #include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/core/Platform.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
 
@@ -14,8 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -68,10 +67,11 @@ bool wantsTerminal(const Options& options) {
 }
 
 std::string terminalRefusal(const mv::DisplayManager& display) {
-    struct winsize size {};
-    if (!isatty(STDIN_FILENO) || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0)
-        return noTerminalMessage(0, 0, display.getColumns(), display.getRows());
-    return noTerminalMessage(size.ws_col, size.ws_row, display.getColumns(), display.getRows(), display.getOpenFailure());
+    int columns = 0;
+    int rows = 0;
+    if (mv::Platform::terminalSize(columns, rows) != 0)
+        return noTerminalMessage(0, 0, display.getColumns(), display.getRows(), display.getOpenFailure());
+    return noTerminalMessage(columns, rows, display.getColumns(), display.getRows(), display.getOpenFailure());
 }
 
 } // namespace

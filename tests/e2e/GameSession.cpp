@@ -432,6 +432,27 @@ Box inkBox(const sf::Image& image, sf::Color color) {
     return box;
 }
 
+std::vector<std::string> firstFrame(const std::string& folder, const std::string& file) {
+    std::ifstream in(folder + "/sprites-simple/" + file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const int height = std::atoi(lines.at(2).c_str());
+    return std::vector<std::string>(lines.begin() + 5, lines.begin() + 5 + height);
+}
+
+int cellsMatching(const sf::Image& shot, const std::vector<std::string>& frame, int x, int y, sf::Color color) {
+    const int width = static_cast<int>(frame[0].size());
+    const int height = static_cast<int>(frame.size());
+    int matching = 0;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const bool ink = frame[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != ' ';
+            matching += ink == cellHasInk(shot, x - width / 2 + column, y - height / 2 + row, color);
+        }
+    return matching;
+}
+
 bool haveProgram(const char* name) {
     const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;

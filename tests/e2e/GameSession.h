@@ -140,6 +140,12 @@ struct Box {
 };
 Box inkBox(const sf::Image& image, sf::Color color);
 
+// The characters of the first frame of a sprite file in the folder's sprites-simple.
+std::vector<std::string> firstFrame(const std::string& folder, const std::string& file);
+
+// How many cells of the frame, drawn centred on the cell (x, y), agree with the screen.
+int cellsMatching(const sf::Image& shot, const std::vector<std::string>& frame, int x, int y, sf::Color color);
+
 // Whether a program is on PATH.
 bool haveProgram(const char* name);
 

@@ -26,29 +26,6 @@ const sf::Color GREEN(0, 255, 0);
 const sf::Color WHITE(255, 255, 255);
 const sf::Color YELLOW(255, 255, 0);
 
-// The characters of a sprite's first frame, as a grid of "is there ink here" cells.
-std::vector<std::string> firstFrame(const std::string& file) {
-    std::ifstream in(std::string(MORVANE_SOURCE_DIR) + "/sprites-simple/" + file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    const int height = std::atoi(lines.at(2).c_str());
-    return std::vector<std::string>(lines.begin() + 5, lines.begin() + 5 + height);
-}
-
-// How many cells of the frame, drawn centred on the cell (x, y), agree with the screen.
-int cellsMatching(const sf::Image& shot, const std::vector<std::string>& frame, int x, int y, sf::Color color) {
-    const int width = static_cast<int>(frame[0].size());
-    const int height = static_cast<int>(frame.size());
-    int matching = 0;
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column) {
-            const bool ink = frame[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != ' ';
-            matching += ink == cellHasInk(shot, x - width / 2 + column, y - height / 2 + row, color);
-        }
-    return matching;
-}
-
 std::string fileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -267,8 +244,8 @@ TEST_F(PlayTest, AParkedSharkFacesItsWayAndLosesTheGame) {
     // From the left to the middle: the shark, now at the pointer, faces right.
     ASSERT_TRUE(player->moveMouse(600, 540));
     ASSERT_TRUE(player->moveMouse(960, 540));
-    const std::vector<std::string> right = firstFrame("small-shark-right-spr.txt");
-    const std::vector<std::string> left = firstFrame("small-shark-left-spr.txt");
+    const std::vector<std::string> right = firstFrame(MORVANE_SOURCE_DIR, "small-shark-right-spr.txt");
+    const std::vector<std::string> left = firstFrame(MORVANE_SOURCE_DIR, "small-shark-left-spr.txt");
     const int cells = static_cast<int>(right.size() * right[0].size());
     EXPECT_TRUE(waitForScreen(
         [&](const sf::Image& shot) {

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "creatures/Shark.h"
 
+#include <morvane/core/Platform.h>
 #include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/input/InputManager.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -71,8 +73,10 @@ void writeFixtureSprite(const FixtureSprite& sprite) {
 } // namespace
 
 GameDriver::GameDriver() : m_game(), m_player(nullptr), m_frame(0) {
-    // The best score goes where the tests look for it, in the test's own folder.
-    setenv("XDG_DATA_HOME", (std::filesystem::current_path() / "data").c_str(), 1);
+    // The best score goes where the tests look for it, in the test's own folder, on every system.
+    const std::string data = (std::filesystem::current_path() / "data").string();
+    mv::Platform::setEnvironment("XDG_DATA_HOME", data.c_str(), true);
+    mv::Platform::setEnvironment("APPDATA", data.c_str(), true);
 }
 
 mv::HeadlessGame& GameDriver::game() { return m_game; }
@@ -97,8 +101,12 @@ void GameDriver::loadRealAssets() {
     for (const char* folder : {"sprites-simple", "sounds"}) {
         const std::filesystem::path source = testfiles::sourcePath(folder);
         // A folder that does not exist yet leaves the game without those files, as it would be.
+        // Copied where links cannot be made (Windows without the right to make them).
+        std::error_code error;
         if (std::filesystem::exists(source))
-            std::filesystem::create_directory_symlink(source, folder);
+            std::filesystem::create_directory_symlink(source, folder, error);
+        if (error)
+            std::filesystem::copy(source, folder, std::filesystem::copy_options::recursive);
     }
     loadAssets();
 }

@@ -5,6 +5,7 @@
 
 #include "TestFiles.h"
 
+#include <morvane/core/Platform.h>
 #include <morvane/app/GameManager.h>
 #include <morvane/resources/ResourceManager.h>
 
@@ -19,13 +20,13 @@ namespace {
 // A folder that holds the game's files as far as the lookup is concerned.
 std::string gameFolder(const std::string& path) {
     fs::create_directories(path + "/sprites-simple");
-    return fs::absolute(path).string();
+    return fs::absolute(path).generic_string();
 }
 
 } // namespace
 
 TEST(DataDirectoryTest, TheFirstPlaceHoldingTheFilesWinsAndTheOverrideAlways) {
-    const std::string installedProgram = fs::absolute("prefix/bin").string();
+    const std::string installedProgram = fs::absolute("prefix/bin").generic_string();
     fs::create_directories(installedProgram);
     const std::string installed = gameFolder("prefix/share/sharktank");
     const std::string source = gameFolder("source");
@@ -40,11 +41,11 @@ TEST(DataDirectoryTest, TheFirstPlaceHoldingTheFilesWinsAndTheOverrideAlways) {
     };
     const Case cases[] = {
         {"override first", elsewhere, true, installedProgram, elsewhere + "/"},
-        {"a wrong override is still used", fs::absolute("empty").string(), true, installedProgram,
-         fs::absolute("empty").string() + "/"},
+        {"a wrong override is still used", fs::absolute("empty").generic_string(), true, installedProgram,
+         fs::absolute("empty").generic_string() + "/"},
         {"then the working directory", "", true, installedProgram, ""},
         {"then the installed copy", "", false, installedProgram, installed + "/"},
-        {"then the source tree", "", false, fs::absolute("empty").string(), source + "/"},
+        {"then the source tree", "", false, fs::absolute("empty").generic_string(), source + "/"},
         {"then the source tree, program unknown", "", false, "", source + "/"},
     };
     for (const Case& c : cases) {
@@ -54,17 +55,17 @@ TEST(DataDirectoryTest, TheFirstPlaceHoldingTheFilesWinsAndTheOverrideAlways) {
             fs::remove_all("sprites-simple");
         EXPECT_EQ(findDataDirectory(c.override, c.programDirectory, "../share/sharktank", source), c.expected) << c.what;
     }
-    EXPECT_EQ(findDataDirectory("", "", "", fs::absolute("empty").string()), "") << "nowhere: the working directory";
+    EXPECT_EQ(findDataDirectory("", "", "", fs::absolute("empty").generic_string()), "") << "nowhere: the working directory";
     EXPECT_EQ(findDataDirectory("relative/dir/", "", "", ""), "relative/dir/");
 }
 
 TEST(DataDirectoryTest, TheEnvironmentOverridesUnlessTheOptionIsGiven) {
     const std::string elsewhere = gameFolder("elsewhere");
     const std::string option = gameFolder("option");
-    setenv(DATA_DIR_VARIABLE, elsewhere.c_str(), 1);
+    mv::Platform::setEnvironment(DATA_DIR_VARIABLE, elsewhere.c_str(), true);
     EXPECT_EQ(findGameDataDirectory(""), elsewhere + "/");
     EXPECT_EQ(findGameDataDirectory(option), option + "/");
-    unsetenv(DATA_DIR_VARIABLE);
+    mv::Platform::unsetEnvironment(DATA_DIR_VARIABLE);
     EXPECT_EQ(findGameDataDirectory(option), option + "/");
 }
 

@@ -1,6 +1,7 @@
 // Which back end the frames go to: the program's choice, the environment's, and the headless
 // one in place of a window that cannot open; and the frame read back from any of them.
 
+#include <morvane/core/Platform.h>
 #include <morvane/app/GameManager.h>
 #include <morvane/core/Color.h>
 #include <morvane/core/LogManager.h>
@@ -24,8 +25,8 @@ class BackendChoiceTest : public testing::Test {
 protected:
     void SetUp() override {
         // The unit tests run with no X display: a desktop window cannot open.
-        unsetenv("DISPLAY");
-        unsetenv("MORVANE_BACKEND");
+        mv::Platform::unsetEnvironment("DISPLAY");
+        mv::Platform::unsetEnvironment("MORVANE_BACKEND");
         ASSERT_EQ(mv::LogManager::getInstance().startUp(), 0);
     }
 
@@ -45,7 +46,7 @@ TEST_F(BackendChoiceTest, TheProgramsChoiceOpensWithoutAWindow) {
 }
 
 TEST_F(BackendChoiceTest, TheEnvironmentChoosesForAProgramThatLeavesItOpen) {
-    setenv("MORVANE_BACKEND", "headless", 1);
+    mv::Platform::setEnvironment("MORVANE_BACKEND", "headless", true);
     mv::GameManager::getInstance().startUp();
     EXPECT_EQ(display.getBackend(), mv::HEADLESS_BACKEND);
     EXPECT_TRUE(display.isStarted());
@@ -53,7 +54,10 @@ TEST_F(BackendChoiceTest, TheEnvironmentChoosesForAProgramThatLeavesItOpen) {
 }
 
 TEST_F(BackendChoiceTest, AnUnknownNameIsSaidOnceAndTheDefaultTaken) {
-    setenv("MORVANE_BACKEND", "holodeck\x1b[2J", 1);
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows always has a desktop to open a window on";
+#endif
+    mv::Platform::setEnvironment("MORVANE_BACKEND", "holodeck\x1b[2J", true);
     EXPECT_EQ(display.startUp(), -1) << "the default, the desktop, has no display here";
     const std::vector<std::string> lines = testfiles::logLines();
     ASSERT_EQ(lines.size(), 2u);
@@ -65,6 +69,9 @@ TEST_F(BackendChoiceTest, AnUnknownNameIsSaidOnceAndTheDefaultTaken) {
 
 // What DISPLAY unset gives: the window's failure as before, and frames that still go somewhere.
 TEST_F(BackendChoiceTest, WithoutAWindowTheFramesGoToTheHeadlessBackEnd) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows always has a desktop to open a window on";
+#endif
     EXPECT_EQ(display.startUp(), -1);
     EXPECT_EQ(testfiles::logLines(), std::vector<std::string>{WINDOW_FAILED});
     EXPECT_FALSE(display.isStarted());

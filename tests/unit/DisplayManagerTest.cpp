@@ -44,6 +44,9 @@ TEST_F(DisplayManagerTest, DrawStringIsOneCellACharacterFromThePosition) {
 }
 
 TEST_F(DisplayManagerTest, WindowTitleIsMorvaneUntilTheGameNamesIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows always has a desktop to open a window on";
+#endif
     EXPECT_EQ(display().getWindowTitle(), "Morvane");
     display().setWindowTitle("Breakout");
     EXPECT_EQ(display().getWindowTitle(), "Breakout");

@@ -79,12 +79,9 @@ TEST(GameLogicHooksTest, ClearingTheWorldDestroysWhatWasThereAndKeepsWhatIsMadeA
     for (int i = 0; i < 5; ++i)
         old.push_back(new Probe);
     world.queueDeletion(old[2]);
-    bool replacementMade = false;
+    Probe* replacement = nullptr;
     // A destructor that makes an object, as a self-replacing object does, is still obeyed.
-    old[4]->onDestroy = [&] {
-        new Probe;
-        replacementMade = true;
-    };
+    old[4]->onDestroy = [&] { replacement = new Probe; };
 
     world.clearWorld();
     auto* fresh = new Probe;
@@ -92,12 +89,15 @@ TEST(GameLogicHooksTest, ClearingTheWorldDestroysWhatWasThereAndKeepsWhatIsMadeA
         EXPECT_TRUE(world.isQueuedForDeletion(probe));
     EXPECT_FALSE(world.isQueuedForDeletion(fresh));
     game.runFrames(1);
-    EXPECT_TRUE(replacementMade);
+    ASSERT_NE(replacement, nullptr);
     const mv::ObjectArray objects = world.getObjects();
     EXPECT_EQ(objects.getCount(), 2);
     EXPECT_TRUE(objects.contains(fresh));
+    EXPECT_TRUE(objects.contains(replacement));
+    // The replacement may be made where an old object was freed (Windows' allocator does so).
     for (Probe* probe : old)
-        EXPECT_FALSE(objects.contains(probe));
+        if (probe != replacement)
+            EXPECT_FALSE(objects.contains(probe));
 }
 
 TEST(GameLogicHooksTest, APlainObjectHearsEventsThroughTheHandlerAttachedToIt) {

@@ -1,6 +1,7 @@
 // The testing kit, as a game programmer's test uses it: a tiny game driven by keys and the mouse,
 // read back from its frames, its log and its sounds.
 
+#include <morvane/core/Platform.h>
 #include <morvane/testing/HeadlessGame.h>
 
 #include <morvane/app/GameManager.h>
@@ -136,6 +137,12 @@ TEST(HeadlessGameTest, RunUntilStopsWhenTheConditionHoldsOrTheFramesRunOut) {
 // Two games alive at once, ended in either order: the newer one keeps drawing after the older
 // one ends, and once both have ended the working folder and every variable a game sets are as
 // they were before the first, set or unset.
+#ifdef _WIN32
+const char* const EMPTY_CACHE_HOME = "C:\\cache";
+#else
+const char* const EMPTY_CACHE_HOME = "";
+#endif
+
 TEST(HeadlessGameTest, GamesEndInEitherOrderAndGiveBackTheFolderAndTheVariables) {
     struct Case {
         const char* name;
@@ -143,11 +150,12 @@ TEST(HeadlessGameTest, GamesEndInEitherOrderAndGiveBackTheFolderAndTheVariables)
     };
     const Case cases[] = {{"older one ends first", true}, {"newer one ends first", false}};
     const std::string startedIn = std::filesystem::current_path().string();
-    setenv("XDG_DATA_HOME", "/somewhere/data", 1);
-    setenv("XDG_CACHE_HOME", "", 1);
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("XDG_STATE_HOME");
-    unsetenv("ALSOFT_DRIVERS");
+    mv::Platform::setEnvironment("XDG_DATA_HOME", "/somewhere/data", true);
+    // Set but empty, where the system has such variables (Windows takes an empty one for none).
+    mv::Platform::setEnvironment("XDG_CACHE_HOME", EMPTY_CACHE_HOME, true);
+    mv::Platform::unsetEnvironment("XDG_CONFIG_HOME");
+    mv::Platform::unsetEnvironment("XDG_STATE_HOME");
+    mv::Platform::unsetEnvironment("ALSOFT_DRIVERS");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<mv::HeadlessGame> older(new mv::HeadlessGame);
@@ -177,7 +185,7 @@ TEST(HeadlessGameTest, GamesEndInEitherOrderAndGiveBackTheFolderAndTheVariables)
         ASSERT_NE(std::getenv("XDG_DATA_HOME"), nullptr);
         EXPECT_STREQ(std::getenv("XDG_DATA_HOME"), "/somewhere/data");
         ASSERT_NE(std::getenv("XDG_CACHE_HOME"), nullptr);
-        EXPECT_STREQ(std::getenv("XDG_CACHE_HOME"), "");
+        EXPECT_STREQ(std::getenv("XDG_CACHE_HOME"), EMPTY_CACHE_HOME);
         for (const char* unset : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "ALSOFT_DRIVERS"})
             EXPECT_EQ(std::getenv(unset), nullptr) << unset;
     }

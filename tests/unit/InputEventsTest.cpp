@@ -190,6 +190,9 @@ TEST_F(InputEventsTest, EventsAreHandledInTheOrderGiven) {
 }
 
 TEST_F(InputEventsTest, WithoutAWindowThereIsNothingToPollOrStart) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows always has a desktop to open a window on";
+#endif
     mv::InputManager& input = mv::InputManager::getInstance();
     input.pollInput();
     EXPECT_TRUE(recorder.events.empty());

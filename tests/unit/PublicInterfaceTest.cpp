@@ -159,6 +159,47 @@ TEST(PublicInterfaceTest, ManagersTheLogAndTheFrameLoop) {
     EXPECT_EQ(log.startUp(), 0);
 }
 
+// The engine's restart: every step runs again, and nothing an object holds is freed.
+TEST(PublicInterfaceTest, ASecondStartUpRunsEveryStepAgainAndFreesNoSpriteAnObjectHolds) {
+    const std::string already = "DisplayManager::startUp(): DisplayManager is already start up.";
+    mv::GameManager& game = mv::GameManager::getInstance();
+    mv::WorldManager& world = mv::WorldManager::getInstance();
+    ASSERT_EQ(game.startUp(mv::HEADLESS_BACKEND), 0);
+    mv::LogManager::getInstance().logMessage("written before the restart");
+    ASSERT_EQ(testfiles::loadFilledSprite("held", 1, 2, 2), 0);
+    auto* holder = new mv::Object;
+    ASSERT_EQ(holder->setSprite("held"), 0);
+    holder->setPosition(mv::Vec2(10, 10));
+    const mv::Rect scrolled(mv::Vec2(40, 0), 320, 96);
+    world.setWorldBounds(scrolled);
+    world.setViewRect(scrolled);
+    game.setQuit(true);
+    const int alreadyBefore = testfiles::logCount(already);
+
+    EXPECT_EQ(game.startUp(mv::HEADLESS_BACKEND), 0);
+    EXPECT_TRUE(game.isStarted());
+    EXPECT_FALSE(game.getQuit());
+    // The display's own start and the input's each find it up.
+    EXPECT_EQ(testfiles::logCount(already), alreadyBefore + 2);
+    EXPECT_EQ(testfiles::logCount("written before the restart"), 1) << "the log keeps its file";
+    for (const mv::Rect& r : {world.getWorldBounds(), world.getViewRect()}) {
+        EXPECT_EQ(r.getTopLeft(), mv::Vec2(0, 0));
+        EXPECT_FLOAT_EQ(r.getWidth(), 160);
+        EXPECT_FLOAT_EQ(r.getHeight(), 48);
+    }
+    // The table is empty and fills again; the sprite the object holds is still drawn.
+    EXPECT_EQ(mv::ResourceManager::getInstance().getSprite("held"), nullptr);
+    ASSERT_EQ(testfiles::loadFilledSprite("fresh", 1, 1, 1), 0);
+    EXPECT_NE(mv::ResourceManager::getInstance().getSprite("fresh"), nullptr);
+    ASSERT_NE(holder->getAnimation().getSprite(), nullptr);
+    EXPECT_EQ(holder->getAnimation().getSprite()->getLabel(), "held");
+    game.runFrame();
+    const mv::DisplayManager& display = mv::DisplayManager::getInstance();
+    for (int column : {9, 10})
+        for (int row : {9, 10})
+            EXPECT_EQ(display.getPresentedCell(column, row).character, '#') << column << ", " << row;
+}
+
 TEST(PublicInterfaceTest, ObjectsEventsAndTheWorld) {
     mv::GameManager::getInstance().startUp();
     mv::WorldManager& world = mv::WorldManager::getInstance();

@@ -1,16 +1,15 @@
 #include <morvane/core/LogManager.h>
 
 #include <morvane/core/Constants.h>
+#include <morvane/core/Platform.h>
 #include "core/StandardDescriptors.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace mv {
 
@@ -45,12 +44,12 @@ std::string fileToOpen(const LogState& state) {
 
 // A relative path means nothing to someone reading stderr in another folder.
 std::string absolutePath(const std::string& path) {
-    if (path.empty() || path[0] == '/')
+    if (path.empty() || Platform::isAbsolutePath(path.c_str()))
         return path;
-    std::string folder(4096, '\0');
-    if (!getcwd(&folder[0], folder.size()))
+    char here[4096];
+    if (Platform::currentFolder(here, sizeof here) != 0)
         return path;
-    folder.resize(std::strlen(folder.c_str()));
+    const std::string folder = here;
     return folder + (folder.size() > 1 ? "/" : "") + path;
 }
 
@@ -63,15 +62,6 @@ void tellNotWritten(LogState& state, const char* context, const char* doing, con
     state.failureTold = true;
     std::fprintf(stderr, "LogManager::%s: Cannot %s the log file %s (%s); %s\n", context, doing, absolute.c_str(),
                  std::strerror(error), consequence);
-}
-
-// Past a file size limit (ulimit -f) the kernel would end the process at the next write; the
-// write's failure is the log's own to report instead. A handler the program set is left alone.
-void surviveFileSizeLimit() {
-    struct sigaction current {};
-    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
-        current.sa_handler == SIG_DFL)
-        std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace
@@ -92,11 +82,12 @@ int LogManager::startUp() {
         return 0;
     // The log is the engine's first descriptor: it must not become the program's stderr.
     openMissingStandardDescriptors();
-    surviveFileSizeLimit();
+    Platform::surviveFileSizeLimit();
     const std::string path = fileToOpen(state);
     state.shownFile = path;
     state.openedPath = absolutePath(path);
-    state.file = std::fopen(path.c_str(), "w");
+    // Binary, so that a line ends in the same one byte on every system.
+    state.file = std::fopen(path.c_str(), "wb");
     if (!state.file) {
         tellNotWritten(state, "startUp()", "open", state.openedPath, errno, "nothing is logged.");
         return -1;

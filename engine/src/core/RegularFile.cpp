@@ -1,25 +1,19 @@
 #include "core/RegularFile.h"
 
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <morvane/core/Platform.h>
 
 namespace mv {
 
 int openRegularFile(const char* path, std::uint64_t& size) {
-    struct stat status {};
-    if (!path || stat(path, &status) != 0 || !S_ISREG(status.st_mode))
+    if (!Platform::isRegularFile(path))
         return -1;
-    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int descriptor = Platform::openForReading(path);
     if (descriptor < 0)
         return -1;
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
-        close(descriptor);
+    if (Platform::regularFileSize(descriptor, size) != 0) {
+        Platform::closeFile(descriptor);
         return -1;
     }
-    size = static_cast<std::uint64_t>(status.st_size);
     return descriptor;
 }
 
@@ -30,7 +24,7 @@ int readRegularFile(const char* path, std::size_t limit, std::vector<char>& byte
     if (descriptor < 0)
         return -1;
     if (size > limit) {
-        close(descriptor);
+        Platform::closeFile(descriptor);
         return -1;
     }
     bytes.resize(static_cast<std::size_t>(size));
@@ -39,15 +33,15 @@ int readRegularFile(const char* path, std::size_t limit, std::vector<char>& byte
     std::size_t filled = 0;
     bool failed = false;
     while (filled < bytes.size() && !failed) {
-        const ssize_t got = read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        const long long got = Platform::readFile(descriptor, bytes.data() + filled, bytes.size() - filled);
         if (got > 0)
             filled += static_cast<std::size_t>(got);
         else if (got == 0)
             break;
         else
-            failed = errno != EINTR;
+            failed = true;
     }
-    close(descriptor);
+    Platform::closeFile(descriptor);
     bytes.resize(failed ? 0 : filled);
     return failed ? -1 : 0;
 }

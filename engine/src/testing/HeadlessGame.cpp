@@ -3,6 +3,7 @@
 #include <morvane/app/GameManager.h>
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
+#include <morvane/core/Platform.h>
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
 
@@ -20,19 +21,18 @@
 #include <system_error>
 #include <utility>
 
-#include <unistd.h>
-
 namespace mv {
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The folders a desktop program keeps its files in, pointed into the test's own folder.
-const char* const USER_FOLDERS[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"};
+// The folders a desktop program keeps its files in, pointed into the test's own folder: the XDG
+// ones, and Windows' APPDATA.
+const char* const USER_FOLDERS[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "APPDATA"};
 // Every variable a game sets, so every one it gives back.
 const char* const GAME_VARIABLES[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME",
-                                      "ALSOFT_DRIVERS"};
+                                      "APPDATA", "ALSOFT_DRIVERS"};
 
 // What a game changes in the process: the working folder and the variables.
 struct Surroundings {
@@ -54,13 +54,13 @@ Surroundings currentSurroundings() {
 void restore(const Surroundings& before) {
     std::error_code error;
     // A folder removed meanwhile cannot be gone back to; the temporary folder stands in.
-    if (before.folder.empty() || chdir(before.folder.c_str()) != 0)
+    if (before.folder.empty() || Platform::changeFolder(before.folder.c_str()) != 0)
         fs::current_path(fs::temp_directory_path(error), error);
     for (const auto& variable : before.variables) {
         if (variable.second)
-            setenv(variable.first, variable.second->c_str(), 1);
+            Platform::setEnvironment(variable.first, variable.second->c_str(), true);
         else
-            unsetenv(variable.first);
+            Platform::unsetEnvironment(variable.first);
     }
 }
 
@@ -82,15 +82,21 @@ std::string makeFolder() {
     std::string pattern = (fs::temp_directory_path(error) / "morvane-game-XXXXXX").string();
     if (error)
         pattern = "/tmp/morvane-game-XXXXXX";
-    return mkdtemp(&pattern[0]) ? pattern : std::string();
+    return Platform::createUniqueFolder(&pattern[0]) == 0 ? pattern : std::string();
 }
 
 void linkAssets(const std::string& assets, const std::string& folder) {
     std::error_code error;
     if (assets.empty() || !fs::is_directory(assets, error))
         return;
-    for (const fs::directory_entry& entry : fs::directory_iterator(assets, error))
-        fs::create_symlink(fs::absolute(entry.path(), error), fs::path(folder) / entry.path().filename(), error);
+    // Copied where links cannot be made (Windows without the right to make them).
+    for (const fs::directory_entry& entry : fs::directory_iterator(assets, error)) {
+        const fs::path source = fs::absolute(entry.path(), error);
+        const fs::path target = fs::path(folder) / entry.path().filename();
+        fs::create_symlink(source, target, error);
+        if (error)
+            fs::copy(source, target, fs::copy_options::recursive, error);
+    }
 }
 
 void queue(const InputEvent& event) {
@@ -132,13 +138,13 @@ void endEarlierGame() {
 HeadlessGame::HeadlessGame(const std::string& assets) : m_folder(makeFolder()) {
     liveGames().push_back(LiveGame{this, currentSurroundings()});
     endEarlierGame();
-    if (!m_folder.empty() && chdir(m_folder.c_str()) == 0) {
+    if (!m_folder.empty() && Platform::changeFolder(m_folder.c_str()) == 0) {
         linkAssets(assets, m_folder);
         for (const char* name : USER_FOLDERS)
-            setenv(name, (fs::path(m_folder) / "user" / name).c_str(), 1);
+            Platform::setEnvironment(name, (fs::path(m_folder) / "user" / name).string().c_str(), true);
     }
     // Tests are heard by no one.
-    setenv("ALSOFT_DRIVERS", "null", 0);
+    Platform::setEnvironment("ALSOFT_DRIVERS", "null", false);
     GameManager& game = GameManager::getInstance();
     game.startUp(HEADLESS_BACKEND);
     game.setStepCount(0);

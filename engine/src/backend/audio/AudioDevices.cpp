@@ -1,9 +1,14 @@
 #include "backend/audio/AudioDevices.h"
 
 #include "backend/audio/AudioFiles.h"
+#include "backend/audio/SilentAudioDevice.h"
+// OpenAL Soft where it is to be had; SFML's own audio module (miniaudio) elsewhere.
+#if MORVANE_AUDIO_THROUGH_SFML
+#include "backend/audio/SfmlAudioDevice.h"
+#else
 #include "backend/audio/AudioProbe.h"
 #include "backend/audio/OpenAlAudioDevice.h"
-#include "backend/audio/SilentAudioDevice.h"
+#endif
 
 #include <cstdio>
 #include <memory>
@@ -11,6 +16,14 @@
 namespace mv {
 
 namespace {
+
+#if MORVANE_AUDIO_THROUGH_SFML
+using OutputDevice = SfmlAudioDevice;
+const char* probeOutput() { return SfmlAudioDevice::probe(); }
+#else
+using OutputDevice = OpenAlAudioDevice;
+const char* probeOutput() { return probeAudioOutput(); }
+#endif
 
 const SilentFileChecks FILE_CHECKS = {soundFileDecodes, musicFileSeconds};
 
@@ -21,17 +34,17 @@ bool destroyed = false;
 const char* const GONE_SINCE_PROBED = "the output that answered a moment ago did not open";
 
 struct ProcessAudio {
-    std::unique_ptr<OpenAlAudioDevice> openAl;
+    std::unique_ptr<OutputDevice> output;
     std::unique_ptr<SilentAudioDevice> silent;
     char silentCause[256] = {};
 
     ProcessAudio() {
-        const char* problem = probeAudioOutput();
+        const char* problem = probeOutput();
         if (!problem) {
-            openAl.reset(new OpenAlAudioDevice());
-            if (openAl->isOpen())
+            output.reset(new OutputDevice());
+            if (output->isOpen())
                 return;
-            openAl.reset();
+            output.reset();
             problem = GONE_SINCE_PROBED;
         }
         std::snprintf(silentCause, sizeof silentCause, "no audio device could be opened (%s)", problem);
@@ -42,8 +55,8 @@ struct ProcessAudio {
     // tables), which then find no device to release into.
     ~ProcessAudio() { destroyed = true; }
 
-    AudioDevice& device() { return openAl ? static_cast<AudioDevice&>(*openAl) : *silent; }
-    const char* silenceReason() const { return openAl ? openAl->getSilenceReason() : silent->getSilenceReason(); }
+    AudioDevice& device() { return output ? static_cast<AudioDevice&>(*output) : *silent; }
+    const char* silenceReason() const { return output ? output->getSilenceReason() : silent->getSilenceReason(); }
 };
 
 ProcessAudio& processAudio() {

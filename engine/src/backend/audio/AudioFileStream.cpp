@@ -2,21 +2,21 @@
 
 #include "core/RegularFile.h"
 
+#include <morvane/core/Platform.h>
+
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace mv {
 
 AudioFileStream::~AudioFileStream() {
     if (m_descriptor >= 0)
-        close(m_descriptor);
+        Platform::closeFile(m_descriptor);
 }
 
 bool AudioFileStream::open(const char* path) {
     if (m_descriptor >= 0)
-        close(m_descriptor);
+        Platform::closeFile(m_descriptor);
     m_position = 0;
     m_size = 0;
     m_aheadLength = 0;
@@ -65,10 +65,8 @@ long long AudioFileStream::readNext(void* data, std::uint64_t size) {
 long long AudioFileStream::readAt(std::uint64_t offset, char* data, std::uint64_t size) {
     std::uint64_t done = 0;
     while (done < size) {
-        const ssize_t got =
-            pread(m_descriptor, data + done, static_cast<std::size_t>(size - done), static_cast<off_t>(offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const long long got =
+            Platform::readFileAt(m_descriptor, data + done, static_cast<std::size_t>(size - done), offset + done);
         if (got < 0)
             return -1;
         if (got == 0)

@@ -1,6 +1,6 @@
 #include "backend/audio/AudioFiles.h"
 
-#include "backend/audio/ChannelFormat.h"
+#include "backend/audio/ChannelLayout.h"
 #include "backend/audio/NoThrow.h"
 #include "backend/audio/SoundFileBounds.h"
 
@@ -49,7 +49,7 @@ bool openCheckedFile(const char* path, AudioFileStream& stream, sf::InputSoundFi
     if (!opened)
         return false;
     const unsigned int rate = file.getSampleRate();
-    return rate > 0 && rate <= MOST_SAMPLE_RATE && channelFormat(file.getChannelCount()) != AL_NONE
+    return rate > 0 && rate <= MOST_SAMPLE_RATE && isPlayableChannelCount(file.getChannelCount())
            && sampleClaimFitsFile(kind, file.getSampleCount(), file.getChannelCount(), stream.getFileSize());
 }
 

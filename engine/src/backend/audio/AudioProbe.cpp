@@ -3,6 +3,8 @@
 #include "backend/audio/ChildTrial.h"
 #include "backend/audio/OpenAlOutput.h"
 
+#include <morvane/core/Platform.h>
+
 #include <cctype>
 #include <cstddef>
 #include <cstdio>
@@ -34,7 +36,7 @@ const char* reasonNoneOpened() {
     return reason;
 }
 
-void keepOthersQuiet() { setenv("ALSOFT_DRIVERS", "null", 1); }
+void keepOthersQuiet() { Platform::setEnvironment("ALSOFT_DRIVERS", "null", true); }
 
 } // namespace
 

@@ -22,6 +22,7 @@
 #include <SFML/System/Err.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -137,7 +138,8 @@ int DesktopBackend::open(const BackendSettings& settings) {
     m_software = m_window->setActive(true) &&
                  isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     surviveLostConnection(currentContextConnection());
-    watchWindow(static_cast<unsigned long>(sfml::nativeHandle(*m_window)));
+    // An X window is a number; elsewhere the handle is not watched.
+    watchWindow(static_cast<unsigned long>((std::uintptr_t)sfml::nativeHandle(*m_window)));
     if (drawable)
         m_glyphs.setFont(&m_font, CellGeometry(settings).getCharacterSize());
     chooseRenderer();

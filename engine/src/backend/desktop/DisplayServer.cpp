@@ -76,14 +76,4 @@ int windowColourDepth(_XDisplay* display, int& screenDepth) {
     return found ? screenDepth : 0;
 }
 
-bool isSoftwareRenderer(const char* rendererName) {
-    if (!rendererName)
-        return false;
-    const std::string name(rendererName);
-    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"})
-        if (name.find(software) != std::string::npos)
-            return true;
-    return false;
-}
-
 } // namespace mv

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include <sched.h>
+#include <morvane/core/Platform.h>
 
 namespace mv {
 
@@ -33,9 +33,7 @@ BandWorkers::~BandWorkers() {
 int BandWorkers::getThreadCount() const { return static_cast<int>(m_threads.size()) + 1; }
 
 int BandWorkers::usefulThreads(int limit) {
-    cpu_set_t usable;
-    const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 1;
-    return std::max(1, std::min(cores, limit));
+    return std::max(1, std::min(Platform::usableCores(), limit));
 }
 
 void BandWorkers::run(Job& job, int tasks) {

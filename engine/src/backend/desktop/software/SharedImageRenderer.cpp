@@ -3,6 +3,7 @@
 #include "backend/desktop/SfmlCompat.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace mv {
 
@@ -30,7 +31,10 @@ SharedImageRenderer::SharedImageRenderer(sf::RenderWindow& window, const GlyphTa
       m_windowSize(window.getSize()) {
     m_composer.setGlyphs(&glyphs);
     m_composer.setScreenSize(screenWidth, screenHeight);
-    if (!window.setActive(true) || m_image.open(sfml::nativeHandle(window), screenWidth, screenHeight) != 0)
+    // An X window is a number; elsewhere the handle means nothing to the shared picture, which
+    // does not open there.
+    const auto handle = static_cast<unsigned long>((std::uintptr_t)sfml::nativeHandle(window));
+    if (!window.setActive(true) || m_image.open(handle, screenWidth, screenHeight) != 0)
         return;
     for (int picture = 0; picture < PICTURES; ++picture) {
         m_canvases[picture].resize(static_cast<std::size_t>(m_workers.getThreadCount()));
