@@ -25,7 +25,10 @@ const std::vector<std::string> MODULES = {"core",  "backend", "display", "audio"
 // The folders whose code is checked, and where quoted includes are looked for after the
 // including file's own folder, as the build's include folders give them.
 const std::vector<std::string> CODE_ROOTS = {"engine", "game", "tests", "bench", "examples", "fuzz"};
-const std::vector<std::string> INCLUDE_ROOTS = {"engine/src", "game", "tests/support", "tests/game"};
+const std::vector<std::string> INCLUDE_ROOTS = {"engine/src", "game", "tests/support", "tests/game", "tests/e2e"};
+// A folder's variant for one platform lives in a subfolder named for it and keeps to the folder's
+// guide.
+const std::set<std::string> PLATFORM_FOLDERS = {"Unix", "Win32"};
 // The libraries a "May use:" line may name, by the include paths they are reached through.
 const std::map<std::string, std::vector<std::string>> LIBRARIES = {
     {"SFML", {"SFML/"}},      {"X11", {"X11/"}},           {"OpenGL", {"GL/", "GLES2/"}},
@@ -55,6 +58,8 @@ std::string pathOf(const fs::path& path) { return fs::relative(path, ROOT).gener
 // A folder's guide: the README in it, or for a module's private folder engine/src/M, the one
 // beside its public headers. A code folder without one belongs to the nearest folder with one.
 fs::path guideOf(const fs::path& folder) {
+    if (PLATFORM_FOLDERS.count(folder.filename().string()))
+        return guideOf(folder.parent_path());
     const std::string path = pathOf(folder);
     static const std::regex privateModule(R"(engine/src/([a-z]+))");
     std::smatch match;
@@ -71,7 +76,7 @@ bool hasMayUse(const fs::path& readme) { return readFile(readme).find("May use:"
 std::string unitOf(const fs::path& file) {
     for (fs::path folder = file.parent_path(); pathOf(folder) != "." && !startsWith(pathOf(folder), "..");
          folder = folder.parent_path()) {
-        if (!(fs::exists(guideOf(folder)) && hasMayUse(guideOf(folder))))
+        if (PLATFORM_FOLDERS.count(folder.filename().string()) || !(fs::exists(guideOf(folder)) && hasMayUse(guideOf(folder))))
             continue;
         const std::string path = pathOf(folder);
         static const std::regex moduleFolder(R"(engine/(morvane|src)/([a-z]+)(/.*)?)");
