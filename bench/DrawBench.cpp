@@ -16,6 +16,7 @@
 #include <morvane/display/DisplayManager.h>
 #include <morvane/world/WorldManager.h>
 
+#include "backend/CellGeometry.h"
 #include "backend/desktop/DesktopBackend.h"
 #include "backend/desktop/QuadVertices.h"
 #include "backend/desktop/ScreenColor.h"
@@ -218,8 +219,9 @@ void benchmarkDrawing(int frames) {
     // same way as the quads. The glyph-sized floor gives each cell its background and a quad the
     // size of its glyph; the cell-sized floor makes both quads the cell's size, which costs more
     // since most glyphs are smaller than their cell.
-    const float width = mv::cellWidth();
-    const float height = mv::cellHeight();
+    const mv::CellGeometry geometry(mv::cellWidth(), mv::cellHeight());
+    const float width = geometry.getWidth();
+    const float height = geometry.getHeight();
     std::vector<sf::Glyph> glyphs(128);
     for (int code = 33; code < 127; ++code)
         glyphs[static_cast<std::size_t>(code)] = font.getGlyph(static_cast<std::uint32_t>(code), size, true);
@@ -230,9 +232,9 @@ void benchmarkDrawing(int frames) {
     auto floorFrame = [&](const sf::Texture* texture, GlyphQuads glyphQuads) {
         vertices.clear();
         for (const Cell& cell : cells) {
-            const float x = width * cell.position.getX();
-            const float y = height * cell.position.getY();
-            const mv::PixelRect background(x - width / 10, y + height / 5, width, height);
+            const float x = geometry.getLeft(cell.position.getX());
+            const float y = geometry.getTop(cell.position.getY());
+            const mv::PixelRect background(geometry.getBackgroundLeft(x), geometry.getBackgroundTop(y), width, height);
             mv::appendQuadVertices(vertices, background, whiteTexel, sf::Color::Black);
             const sf::Glyph& glyph = glyphs[static_cast<unsigned char>(cell.character) & 127];
             const mv::PixelRect bounds = mv::sfml::toPixelRect(glyph.bounds);

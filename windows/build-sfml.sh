@@ -36,6 +36,8 @@ cmake -S "$work/source" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$here/MinGW.cma
     -DFETCHCONTENT_SOURCE_DIR_FLAC="$work/deps/flac" \
     -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_BROTLI=ON -DWITH_OGG=ON -DBUILD_CXXLIBS=OFF -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF \
-    -DBUILD_TESTING=OFF -DBUILD_DOCS=OFF -DINSTALL_MANPAGES=OFF >"$work/configure.log"
-cmake --build "$work/build" -j "$jobs" >"$work/build.log"
+    -DBUILD_TESTING=OFF -DBUILD_DOCS=OFF -DINSTALL_MANPAGES=OFF >"$work/configure.log" 2>&1 ||
+    { tail -n 30 "$work/configure.log"; exit 1; }
+# The dependencies' own warnings say nothing about this project: they stay in the log.
+cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 || { tail -n 30 "$work/build.log"; exit 1; }
 cmake --install "$work/build" >/dev/null

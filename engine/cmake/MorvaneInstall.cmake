@@ -4,6 +4,10 @@
 #   lib/cmake/Morvane/MorvaneConfig.cmake   (with its version file and exported targets)
 #   lib/pkgconfig/morvane.pc
 #   share/morvane/                          (the licence, and the font with its licence)
+# A web build (Emscripten's toolchain) installs a package for web builds of games instead: the
+# engine with its web back end, without the testing kit and pkg-config, and in lib/cmake/Morvane/
+# morvane_web_page() with the page's shell and script, which a game's own project, configured
+# with emcmake, finds with find_package(Morvane).
 include(CMakePackageConfigHelpers)
 
 option(MORVANE_INSTALL "Generate the engine's install rules" ON)
@@ -13,11 +17,23 @@ endif()
 
 set(MORVANE_CMAKE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Morvane)
 
-install(TARGETS morvane morvane_testing EXPORT MorvaneTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/morvane
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-    FILES_MATCHING PATTERN "*.h")
+if(EMSCRIPTEN)
+    install(TARGETS morvane EXPORT MorvaneTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/morvane DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+        FILES_MATCHING PATTERN "*.h" PATTERN "testing" EXCLUDE)
+    set(MORVANE_CONFIG_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/MorvaneWebConfig.cmake.in)
+    # morvane_web_page() finds the shell and the script beside itself.
+    set(web ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web)
+    set(MORVANE_PACKAGE_EXTRA_FILES ${web}/MorvaneWebPage.cmake ${web}/shell.html.in ${MORVANE_WEB_PAGE_SCRIPT})
+else()
+    install(TARGETS morvane morvane_testing EXPORT MorvaneTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/morvane
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+        FILES_MATCHING PATTERN "*.h")
+    set(MORVANE_CONFIG_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/MorvaneConfig.cmake.in)
+    set(MORVANE_PACKAGE_EXTRA_FILES)
+endif()
 install(FILES ${MORVANE_GENERATED_INCLUDE_DIR}/morvane/Version.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/morvane)
 
@@ -31,7 +47,7 @@ install(FILES
 install(EXPORT MorvaneTargets
     NAMESPACE Morvane::
     DESTINATION ${MORVANE_CMAKE_PACKAGE_DIR})
-configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/MorvaneConfig.cmake.in
+configure_package_config_file(${MORVANE_CONFIG_TEMPLATE}
     ${CMAKE_CURRENT_BINARY_DIR}/MorvaneConfig.cmake
     INSTALL_DESTINATION ${MORVANE_CMAKE_PACKAGE_DIR})
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/MorvaneConfigVersion.cmake
@@ -40,7 +56,11 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/MorvaneConfigVersio
 install(FILES
     ${CMAKE_CURRENT_BINARY_DIR}/MorvaneConfig.cmake
     ${CMAKE_CURRENT_BINARY_DIR}/MorvaneConfigVersion.cmake
+    ${MORVANE_PACKAGE_EXTRA_FILES}
     DESTINATION ${MORVANE_CMAKE_PACKAGE_DIR})
+if(EMSCRIPTEN)
+    return()
+endif()
 
 # The .pc file finds the prefix from its own place, so the install can be moved.
 file(RELATIVE_PATH MORVANE_PC_TO_PREFIX

@@ -174,6 +174,12 @@ protected:
 
 } // namespace
 
+// The title in cyan above and below the middle of the screen: a screenshot taken while a frame
+// is still being put on a software rasteriser can hold only its upper part.
+static bool wholeTitleShown(const sf::Image& shot) {
+    return countPixels(shot, CYAN, 0, 0, 1920, 540) > 5000 && countPixels(shot, CYAN, 0, 540, 1920, 1080) > 2000;
+}
+
 TEST_F(PlayTest, StartsOnTheTitleScreenWithItsMusic) {
     start();
     const std::vector<unsigned long> windows = player->windowsTitled("Morvane");
@@ -194,8 +200,7 @@ TEST_F(PlayTest, StartsOnTheTitleScreenWithItsMusic) {
     EXPECT_EQ(*(running + 1), "Clock started");
 
     // The title picture is drawn in cyan, centred on the screen.
-    ASSERT_TRUE(waitForScreen([](const sf::Image& shot) { return countPixels(shot, CYAN, 0, 0, 1920, 1080) > 5000; },
-                              seconds(10)));
+    ASSERT_TRUE(waitForScreen(wholeTitleShown, seconds(10)));
     const Box title = inkBox(lastShot, CYAN);
     EXPECT_NEAR((title.left + title.right) / 2, 960, 60);
     EXPECT_NEAR((title.top + title.bottom) / 2, 540, 80);
@@ -216,9 +221,7 @@ TEST_F(PlayTest, DrawsWhenTheServerCannotShareMemory) {
     start({}, {"-extension", "MIT-SHM"});
     // Xvfb rasterises OpenGL in software, so the shared way is tried, and given up once.
     EXPECT_EQ(game->logCount("SharedImage::open(): the display server has no MIT-SHM; composed frames go through OpenGL."), 1);
-    ASSERT_TRUE(waitForScreen([](const sf::Image& shot) { return countPixels(shot, CYAN, 0, 0, 1920, 1080) > 5000; },
-                              seconds(10)))
-        << "no title on the screen";
+    ASSERT_TRUE(waitForScreen(wholeTitleShown, seconds(10))) << "no title on the screen";
     const Box title = inkBox(lastShot, CYAN);
     EXPECT_NEAR((title.left + title.right) / 2, 960, 60);
     EXPECT_NEAR((title.top + title.bottom) / 2, 540, 80);

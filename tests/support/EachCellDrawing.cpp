@@ -6,8 +6,7 @@
 #include <string>
 
 EachCellDrawing::EachCellDrawing(const sf::Font& font, unsigned int characterSize, float cellWidth, float cellHeight)
-    : m_cellWidth(cellWidth),
-      m_cellHeight(cellHeight),
+    : m_cells(cellWidth, cellHeight),
       m_text(mv::sfml::makeText(font, characterSize)),
       m_background(sf::Vector2f(cellWidth, cellHeight)) {
     m_text.setStyle(sf::Text::Bold);
@@ -16,9 +15,9 @@ EachCellDrawing::EachCellDrawing(const sf::Font& font, unsigned int characterSiz
 
 int EachCellDrawing::draw(const mv::CellFrame& frame, sf::RenderTarget& target) {
     for (const mv::FrameCell& cell : frame) {
-        const float x = m_cellWidth * cell.x;
-        const float y = m_cellHeight * cell.y;
-        m_background.setPosition(sf::Vector2f(x - m_cellWidth / 10, y + m_cellHeight / 5));
+        const float x = m_cells.getLeft(cell.x);
+        const float y = m_cells.getTop(cell.y);
+        m_background.setPosition(sf::Vector2f(m_cells.getBackgroundLeft(x), m_cells.getBackgroundTop(y)));
         target.draw(m_background);
         m_text.setString(sf::String(std::string(1, cell.character)));
         m_text.setFillColor(mv::toScreenColor(cell.color));

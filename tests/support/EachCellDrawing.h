@@ -2,6 +2,7 @@
 #define MORVANE_TESTS_EACHCELLDRAWING_H
 
 #include "backend/CellFrame.h"
+#include "backend/CellGeometry.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -16,8 +17,7 @@ public:
     int draw(const mv::CellFrame& frame, sf::RenderTarget& target);
 
 private:
-    float m_cellWidth;
-    float m_cellHeight;
+    mv::CellGeometry m_cells;
     sf::Text m_text;
     sf::RectangleShape m_background;
 };

@@ -2,6 +2,8 @@
 
 // Stops the build when these are not the SFML headers the engine was built with.
 #include "backend/desktop/SfmlCompat.h"
+#include "backend/desktop/WindowEvent.h"
+#include "input/InputDelivery.h"
 
 namespace sfmlevents {
 
@@ -175,5 +177,11 @@ std::vector<NamedEvent> otherEvents() {
 }
 
 #endif
+
+void feed(const sf::Event& event) {
+    mv::InputEvent input;
+    if (mv::translateDesktopEvent(event, input))
+        mv::deliverInputEvent(input);
+}
 
 } // namespace sfmlevents

@@ -32,6 +32,10 @@ struct NamedEvent {
 // named for a failure message.
 std::vector<NamedEvent> otherEvents();
 
+// Hands the event to the engine's input as the desktop window's polling would: mapped through
+// the open window's letterbox, or an unscaled window's when none is open.
+void feed(const sf::Event& event);
+
 } // namespace sfmlevents
 
 #endif

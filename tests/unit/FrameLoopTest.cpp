@@ -207,7 +207,7 @@ public:
     int keys = 0;
 };
 
-void sendWindowEvent(const sf::Event& event) { mv::InputManager::getInstance().handleWindowEvent(event); }
+void sendWindowEvent(const sf::Event& event) { sfmlevents::feed(event); }
 
 // The cells drawn, as text: "D@(12,10) P@(77,24) ..." in drawing order.
 std::string describe(const std::vector<mv::DrawnCell>& cells) {

@@ -95,9 +95,11 @@ TEST(GameLogicHooksTest, ClearingTheWorldDestroysWhatWasThereAndKeepsWhatIsMadeA
     EXPECT_TRUE(objects.contains(fresh));
     EXPECT_TRUE(objects.contains(replacement));
     // The replacement may be made where an old object was freed (Windows' allocator does so).
-    for (Probe* probe : old)
-        if (probe != replacement)
+    for (Probe* probe : old) {
+        if (probe != replacement) {
             EXPECT_FALSE(objects.contains(probe));
+        }
+    }
 }
 
 TEST(GameLogicHooksTest, APlainObjectHearsEventsThroughTheHandlerAttachedToIt) {

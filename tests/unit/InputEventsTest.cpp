@@ -27,7 +27,7 @@ protected:
         mv::WorldManager::getInstance().setViewRect(mv::Rect(mv::Vec2(0, 0), 160, 48));
     }
 
-    void feed(const sf::Event& event) { mv::InputManager::getInstance().handleWindowEvent(event); }
+    void feed(const sf::Event& event) { sfmlevents::feed(event); }
 
     EventRecorder recorder;
 };

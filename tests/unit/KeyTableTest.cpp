@@ -1,6 +1,5 @@
 #include <morvane/core/Keyboard.h>
 #include <morvane/core/LogManager.h>
-#include <morvane/input/InputManager.h>
 
 #include "backend/desktop/KeyTable.h"
 #include "backend/desktop/SfmlCompat.h"
@@ -105,9 +104,8 @@ TEST_P(KeyTableTest, TranslatesLogsAndDelivers) {
     EXPECT_EQ(std::string(mv::keyLogName(static_cast<mv::Keyboard::Key>(c.engineKey))), c.logName);
 
     EventRecorder recorder;
-    mv::InputManager& input = mv::InputManager::getInstance();
-    input.handleWindowEvent(sfmlevents::keyPressed(c.libraryKey));
-    input.handleWindowEvent(sfmlevents::keyReleased(c.libraryKey));
+    sfmlevents::feed(sfmlevents::keyPressed(c.libraryKey));
+    sfmlevents::feed(sfmlevents::keyReleased(c.libraryKey));
 
     ASSERT_EQ(recorder.events.size(), 2u);
     EXPECT_EQ(recorder.events[0].type, mv::KEYBOARD_EVENT_TYPE);

@@ -29,6 +29,10 @@
 #include <string>
 #include <type_traits>
 
+// Values of these types, for expressions that are only typed, never run.
+mv::Object* some();
+const mv::Event* anEvent();
+
 namespace {
 
 // The expression has this type, once references and const are set aside.
@@ -38,8 +42,6 @@ namespace {
 // The member is declared with exactly this type (a virtual's override keeps it).
 #define DECLARED_AS(Type, member) static_assert(std::is_same<Type, decltype(member)>::value, #member)
 
-mv::Object* some();
-const mv::Event* anEvent();
 
 // A manager of a game's own, as the base class allows.
 class Service : public mv::Manager {};

@@ -45,6 +45,8 @@ TEST_F(ViewFollowingTest, TheViewIsCentredOnThePositionWithinTheWorld) {
         {Rect(Vec2(0, 0), 400, 100), Vec2(200.4f, 50.6f), Vec2(120, 27)}, // whole cells
         {Rect(Vec2(-100, -20), 400, 100), Vec2(-90, -15), Vec2(-100, -20)}, // a world off the origin
         {Rect(Vec2(0, 0), 100, 30), Vec2(60, 20), Vec2(0, 0)},        // a world smaller than the view
+        {Rect(Vec2(-0.5f, -0.5f), 400, 100), Vec2(3, 2), Vec2(0, 0)},       // cells centred on whole positions
+        {Rect(Vec2(-0.5f, -0.5f), 400, 100), Vec2(398, 98), Vec2(240, 52)}, // ... their last ones whole too
     };
     for (const Case& c : cases) {
         world.setWorldBounds(c.bounds);

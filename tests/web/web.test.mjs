@@ -553,6 +553,56 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
     await phone.close();
   });
 
+  // Storage missing or silent: the page starts without its saved files, within a bounded wait,
+  // and says so once; the game plays and keeps its files for as long as the page is open.
+  it('starts without saved files when IndexedDB is missing or never answers', async () => {
+    const cases = [
+      { name: 'no IndexedDB at all', reason: 'this browser offers no IndexedDB',
+        prepare: () => { Object.defineProperty(window, 'indexedDB', { get: () => undefined, configurable: true }); } },
+      { name: 'an open that never answers', reason: 'IndexedDB did not answer within 3 seconds',
+        prepare: () => { IDBFactory.prototype.open = function () { return {}; }; } },
+      { name: 'an open that is refused', reason: 'IndexedDB refused (InvalidStateError: refused)',
+        prepare: () => {
+          IDBFactory.prototype.open = function () {
+            const request = {};
+            setTimeout(() => { request.error = new DOMException('refused', 'InvalidStateError'); request.onerror?.(); }, 10);
+            return request;
+          };
+        } },
+    ];
+    for (const c of cases) {
+      const tab = await browser.newPage();
+      const warnings = [];
+      const errors = [];
+      tab.on('console', (message) => { if (message.type() === 'warn' || message.type() === 'warning') warnings.push(message.text()); });
+      tab.on('pageerror', (error) => errors.push(error.message));
+      await tab.evaluateOnNewDocument(c.prepare);
+      await tab.setViewport({ width: 1280, height: 800 });
+      const opened = Date.now();
+      await tab.goto(`${url}sharktank.html`, { waitUntil: 'load' });
+      await tab.waitForFunction(() => window.morvane.firstFrameMs !== undefined, { timeout: 20000 });
+      const waited = Date.now() - opened;
+      await tab.waitForFunction(() => Array.from({ length: 48 }, (unused, row) => window.morvane.rowText(row))
+        .some((line) => line.includes('P: play')), { timeout: 10000 });
+      const seen = await tab.evaluate(() => ({ savedFiles: window.morvane.savedFiles, errors: window.morvane.errors }));
+      // The game writes its files where they last as long as the page.
+      await tab.keyboard.press('KeyP');
+      await tab.waitForFunction(() => window.morvane.rowText(0).trim().length > 0, { timeout: 10000 });
+      await tab.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+      await sleep(200);
+      const later = await tab.evaluate(() => window.morvane.errors);
+      await tab.close();
+      assert.deepEqual(errors, [], `${c.name}: no page errors`);
+      assert.deepEqual(seen.errors, [], `${c.name}: the game did not stop`);
+      assert.deepEqual(later, [], `${c.name}: the game did not stop in play`);
+      assert.equal(seen.savedFiles, 'page', c.name);
+      assert.deepEqual(warnings.filter((line) => line.startsWith('Saved files')),
+        [`Saved files are kept only while the page is open: ${c.reason}`], `${c.name}: said once`);
+      assert.ok(waited < 15000, `${c.name}: started in ${waited} ms`);
+    }
+    assert.equal(await page.evaluate(() => window.morvane.savedFiles), 'browser', 'the usual page keeps its files');
+  });
+
   it('has no page errors and no failed requests', () => {
     assert.deepEqual(problems, []);
   });

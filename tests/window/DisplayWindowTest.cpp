@@ -3,6 +3,7 @@
 
 #include "WindowTestSupport.h"
 
+#include <morvane/app/GameManager.h>
 #include <morvane/core/LogManager.h>
 #include <morvane/core/Color.h>
 #include <morvane/display/DisplayManager.h>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <sys/stat.h>
@@ -235,3 +237,28 @@ TEST_F(DisplayWindowTest, ShutDownClosesTheWindowAndStartUpOpensANewOne) {
 }
 
 } // namespace
+
+// An X error that is not about the game's window (here, requests naming a window that does not
+// exist) is the game's to survive: one log line for each kind of error and request, however
+// often it comes, and the window plays on, neither closed nor lost.
+TEST_F(DisplayWindowTest, AnXErrorIsLoggedOnceForEachRequestAndTheWindowPlaysOn) {
+    windowtest::provideFont();
+    ASSERT_EQ(display().startUp(), 0);
+    const WindowId window = windowId();
+    ASSERT_TRUE(server.waitViewable(window));
+    const WindowId missing = 0x7ffffff;
+    windowtest::sendRefusedRequests({8, 8, 10, 8, 10}, missing);
+    const auto said = [](const std::string& request) {
+        return "DesktopBackend: X error BadWindow (invalid Window parameter) (request " + request +
+               ", resource 0x7ffffff); the game goes on.";
+    };
+    const std::vector<std::string> lines = testfiles::logLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), said("8.0")), 1) << windowtest::logText();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), said("10.0")), 1) << windowtest::logText();
+    EXPECT_EQ(display().getDisplayLoss(), "");
+    mv::InputManager::getInstance().pollInput();
+    EXPECT_FALSE(mv::GameManager::getInstance().getQuit()) << "the window was not taken for closed";
+    EXPECT_EQ(display().drawChar(mv::Vec2(5, 5), 'X', mv::YELLOW), 0);
+    display().presentFrame();
+    EXPECT_TRUE(server.isViewable(window)) << "the window is still there";
+}

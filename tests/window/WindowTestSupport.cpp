@@ -8,11 +8,13 @@
 #include <morvane/display/DisplayManager.h>
 
 #include "backend/desktop/DesktopBackend.h"
+#include "backend/desktop/DisplayServer.h"
 #include "backend/desktop/SfmlCompat.h"
 #include "display/DisplayState.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
@@ -139,6 +141,19 @@ void provideFont() {
     std::error_code ignored;
     std::filesystem::remove("mv-font.ttf", ignored);
     std::filesystem::create_symlink(testfiles::sourcePath("mv-font.ttf"), "mv-font.ttf");
+}
+
+void sendRefusedRequests(const std::vector<int>& requestCodes, WindowId missing) {
+    Display* display = mv::currentContextConnection();
+    if (!display)
+        return;
+    for (const int code : requestCodes) {
+        if (code == X_MapWindow)
+            XMapWindow(display, missing);
+        else if (code == X_UnmapWindow)
+            XUnmapWindow(display, missing);
+    }
+    XSync(display, False);
 }
 
 std::string logText() {

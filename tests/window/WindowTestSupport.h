@@ -76,6 +76,11 @@ sf::Image readBackBuffer();
 int lastDrawCalls();
 int lastQuads();
 
+// Requests the server refuses, sent on the window library's own connection (the current OpenGL
+// context's) and waited for: each of the request codes given, mapping (8) or unmapping (10) a
+// window that does not exist.
+void sendRefusedRequests(const std::vector<int>& requestCodes, WindowId missing);
+
 // A private connection to the X server, for looking at windows the way a window manager or a
 // screenshot tool would, independently of the engine's own connection.
 class XServer {

@@ -21,6 +21,13 @@ extern const std::string LOG_FILE;
 extern const std::string WINDOW_TITLE;
 extern const std::string FONT_FILE;
 
+// The picture the display draws, in pixels and in cells, whatever shows it; here rather than with
+// the display so that the back ends, which come before it, open to the same size.
+constexpr int WINDOW_WIDTH_PIXELS = 1920;
+constexpr int WINDOW_HEIGHT_PIXELS = 1080;
+constexpr int WINDOW_COLUMNS = 160;
+constexpr int WINDOW_ROWS = 48;
+
 constexpr int OBJECT_CAPACITY = 2000;
 constexpr int FRAME_PERIOD_MS = 33;
 constexpr int DEFAULT_LAYER = 2;

@@ -1,6 +1,7 @@
 #ifndef MORVANE_DISPLAYMANAGER_H
 #define MORVANE_DISPLAYMANAGER_H
 
+#include <morvane/core/Constants.h>
 #include <morvane/core/Manager.h>
 #include <morvane/core/Vec2.h>
 #include <morvane/display/DrawnCell.h>
@@ -13,11 +14,6 @@ class RenderWindow;
 }
 
 namespace mv {
-
-constexpr int WINDOW_WIDTH_PIXELS = 1920;
-constexpr int WINDOW_HEIGHT_PIXELS = 1080;
-constexpr int WINDOW_COLUMNS = 160;
-constexpr int WINDOW_ROWS = 48;
 
 // Where frames go. DEFAULT_BACKEND takes MORVANE_BACKEND from the environment ("desktop",
 // "headless", "terminal" or "web") when it is set, and otherwise the platform's own: the desktop

@@ -6,10 +6,6 @@
 #include <morvane/core/Mouse.h>
 #include <morvane/core/Vec2.h>
 
-namespace sf {
-class Event;
-}
-
 namespace mv {
 
 // Turns the back end's key and mouse events into engine events delivered to every object, and
@@ -25,8 +21,6 @@ public:
 
     // Handles every event waiting on the display's back end, in order.
     void pollInput();
-    // Handles one event of the desktop window as pollInput would.
-    void handleWindowEvent(const sf::Event& event);
 
     // Whether the key, or the button, is held down: pressed and not released since. Losing the
     // keyboard focus lets go of everything, since the releases go to another window.

@@ -1,5 +1,5 @@
-#ifndef MORVANE_FRAMECLOCK_H
-#define MORVANE_FRAMECLOCK_H
+#ifndef MORVANE_APP_FRAMECLOCK_H
+#define MORVANE_APP_FRAMECLOCK_H
 
 namespace mv {
 

@@ -1,3 +1,4 @@
+#include "backend/AudioDevice.h"
 #include "backend/Backend.h"
 
 namespace mv {

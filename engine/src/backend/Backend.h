@@ -1,7 +1,6 @@
 #ifndef MORVANE_BACKEND_BACKEND_H
 #define MORVANE_BACKEND_BACKEND_H
 
-#include "backend/AudioDevice.h"
 #include "backend/BackendSettings.h"
 #include "backend/CellFrame.h"
 #include "backend/InputEvent.h"
@@ -29,9 +28,6 @@ public:
     virtual void present(const CellFrame& frame) = 0;
     // The next event waiting, oldest first; false when none is.
     virtual bool pollEvent(InputEvent& event) = 0;
-
-    // Sounds and music; usable before open, so that a game may load its sounds first.
-    virtual AudioDevice& getAudio() = 0;
 
     // Renames the window where there is one.
     virtual void setTitle(const char* title) { (void)title; }

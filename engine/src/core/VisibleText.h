@@ -1,5 +1,5 @@
-#ifndef MORVANE_VISIBLETEXT_H
-#define MORVANE_VISIBLETEXT_H
+#ifndef MORVANE_CORE_VISIBLETEXT_H
+#define MORVANE_CORE_VISIBLETEXT_H
 
 #include <cstddef>
 #include <string>

@@ -4,6 +4,7 @@
 #include <morvane/core/Constants.h>
 #include <morvane/core/LogManager.h>
 
+#include "backend/CellGeometry.h"
 #include "backend/OpenFailure.h"
 #include "display/BackendChoice.h"
 #include "display/DisplayState.h"
@@ -35,6 +36,11 @@ BackendSettings settingsFor(const DisplayManager& display, const DisplayState& s
     settings.fontFile = state.fontFile.c_str();
     settings.fullscreen = state.fullscreen;
     return settings;
+}
+
+CellGeometry displayCells() {
+    const DisplayManager& display = DisplayManager::getInstance();
+    return CellGeometry(display.getWidthPixels(), display.getHeightPixels(), display.getColumns(), display.getRows());
 }
 
 void closeBackend(DisplayState& state) {
@@ -190,11 +196,7 @@ DrawnCell DisplayManager::getPresentedCell(int column, int row) const {
 void DisplayManager::setViewOrigin(Vec2 origin) { displayState().viewOrigin = origin; }
 Vec2 DisplayManager::getViewOrigin() const { return displayState().viewOrigin; }
 
-unsigned int DisplayManager::getCharacterSize() const {
-    const float width = static_cast<float>(getWidthPixels()) / static_cast<float>(getColumns());
-    const float height = static_cast<float>(getHeightPixels()) / static_cast<float>(getRows());
-    return static_cast<unsigned int>(2 * std::min(width, height));
-}
+unsigned int DisplayManager::getCharacterSize() const { return displayCells().getCharacterSize(); }
 
 int DisplayManager::getColumns() const { return WINDOW_COLUMNS; }
 int DisplayManager::getRows() const { return WINDOW_ROWS; }
@@ -251,14 +253,7 @@ bool DisplayManager::hasFont() const {
     return state.backend && !state.fallback && state.backend->hasFont();
 }
 
-float cellWidth() {
-    const DisplayManager& display = DisplayManager::getInstance();
-    return static_cast<float>(display.getWidthPixels()) / static_cast<float>(display.getColumns());
-}
-
-float cellHeight() {
-    const DisplayManager& display = DisplayManager::getInstance();
-    return static_cast<float>(display.getHeightPixels()) / static_cast<float>(display.getRows());
-}
+float cellWidth() { return displayCells().getWidth(); }
+float cellHeight() { return displayCells().getHeight(); }
 
 } // namespace mv

@@ -9,12 +9,9 @@
 #include "backend/Backend.h"
 #include "core/RunState.h"
 #include "display/DisplayState.h"
+#include "input/InputDelivery.h"
 #include "input/InputReset.h"
 #include "input/KeyNames.h"
-
-#if MORVANE_HAVE_DESKTOP
-#include "backend/desktop/WindowEvent.h"
-#endif
 
 namespace mv {
 
@@ -159,6 +156,7 @@ void handleInput(const InputEvent& input) {
 } // namespace
 
 void resetInputState() { inputState() = InputState(); }
+void deliverInputEvent(const InputEvent& event) { handleInput(event); }
 
 // The state is built first, so that it outlives the manager at exit.
 InputManager::InputManager() {
@@ -198,15 +196,6 @@ void InputManager::pollInput() {
         handleInput(input);
 }
 
-void InputManager::handleWindowEvent(const sf::Event& event) {
-#if MORVANE_HAVE_DESKTOP
-    InputEvent input;
-    if (translateDesktopEvent(event, input))
-        handleInput(input);
-#else
-    (void)event;
-#endif
-}
 
 bool InputManager::isKeyDown(Keyboard::Key key) const { return isHeld(inputState().keys, KEY_COUNT, key); }
 

@@ -1,5 +1,5 @@
-#ifndef MORVANE_COLLISIONSEARCH_H
-#define MORVANE_COLLISIONSEARCH_H
+#ifndef MORVANE_WORLD_COLLISIONSEARCH_H
+#define MORVANE_WORLD_COLLISIONSEARCH_H
 
 #include <morvane/core/Constants.h>
 #include <morvane/core/Rect.h>

@@ -1,5 +1,5 @@
-#ifndef MORVANE_LISTSCAN_H
-#define MORVANE_LISTSCAN_H
+#ifndef MORVANE_WORLD_LISTSCAN_H
+#define MORVANE_WORLD_LISTSCAN_H
 
 #include "world/CollisionSearch.h"
 

@@ -1,5 +1,5 @@
-#ifndef MORVANE_OBJECTTABLE_H
-#define MORVANE_OBJECTTABLE_H
+#ifndef MORVANE_WORLD_OBJECTTABLE_H
+#define MORVANE_WORLD_OBJECTTABLE_H
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#ifndef MORVANE_SPATIALINDEX_H
-#define MORVANE_SPATIALINDEX_H
+#ifndef MORVANE_WORLD_SPATIALINDEX_H
+#define MORVANE_WORLD_SPATIALINDEX_H
 
 #include "world/CollisionSearch.h"
 #include "world/ListScan.h"

@@ -11,14 +11,19 @@ namespace mv {
 
 namespace {
 
-// The corner of a view `size` long centred on `centre`, kept within [low, low + extent]; whole
-// cells, so that the picture moves a cell at a time and never straddles two.
+// A whole cell, halves rounded up.
+float wholeCell(float x) { return std::floor(x + 0.5f); }
+
+// The corner of a view `size` long centred on `centre`, kept within [low, low + extent - size];
+// whole cells, so that the picture moves a cell at a time and never straddles two. A world whose
+// edges lie on half cells (cells centred on whole positions, as in a cell map) shows its edge
+// cells whole.
 float clampedCorner(float centre, float size, float low, float extent) {
-    const float corner = std::round(centre - size / 2);
-    const float high = low + extent - size;
-    if (!(high > low))
-        return low;
-    return std::min(std::max(corner, low), std::floor(high));
+    const float first = wholeCell(low);
+    const float last = wholeCell(low + extent - size);
+    if (!(last > first))
+        return first;
+    return std::min(std::max(wholeCell(centre - size / 2), first), last);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "backend/desktop/DesktopBackend.h"
 
+#include "backend/CellGeometry.h"
 #include "backend/EngineFont.h"
 #include "backend/LogStreamBuffer.h"
 #include "backend/OpenFailure.h"
-#include "backend/audio/AudioDevices.h"
 #include "backend/desktop/DisplayServer.h"
 #include "backend/desktop/NewWindowMover.h"
 #include "backend/desktop/QuadRenderer.h"
@@ -140,11 +140,8 @@ int DesktopBackend::open(const BackendSettings& settings) {
     surviveLostConnection(currentContextConnection());
     // An X window is a number; elsewhere the handle is not watched.
     watchWindow(static_cast<unsigned long>((std::uintptr_t)sfml::nativeHandle(*m_window)));
-    if (drawable) {
-        const float width = static_cast<float>(settings.widthPixels) / static_cast<float>(settings.columns);
-        const float height = static_cast<float>(settings.heightPixels) / static_cast<float>(settings.rows);
-        m_glyphs.setFont(&m_font, static_cast<unsigned int>(2 * std::min(width, height)));
-    }
+    if (drawable)
+        m_glyphs.setFont(&m_font, CellGeometry(settings).getCharacterSize());
     chooseRenderer();
     openDesktop = this;
     return 0;
@@ -226,13 +223,13 @@ void DesktopBackend::layOut(const CellFrame& frame) {
     m_cells.clear();
     if (!m_glyphs.hasFont())
         return;
-    const float width = static_cast<float>(m_settings.widthPixels) / static_cast<float>(m_settings.columns);
-    const float height = static_cast<float>(m_settings.heightPixels) / static_cast<float>(m_settings.rows);
+    const CellGeometry cells(m_settings);
     for (const FrameCell& cell : frame) {
-        const float x = width * cell.x;
-        const float y = height * cell.y;
+        const float x = cells.getLeft(cell.x);
+        const float y = cells.getTop(cell.y);
         BatchedCell batched;
-        batched.background = PixelRect(x - width / 10, y + height / 5, width, height);
+        batched.background =
+            PixelRect(cells.getBackgroundLeft(x), cells.getBackgroundTop(y), cells.getWidth(), cells.getHeight());
         batched.color = toScreenColor(cell.color);
         batched.character = cell.character;
         batched.hasGlyph = m_glyphs.quadFor(cell.character, x, y, batched.glyphArea, batched.glyphTexture);
@@ -291,9 +288,7 @@ bool DesktopBackend::translate(const sfml::WindowEvent& event, InputEvent& input
         fitViewToWindow();
         return false;
     }
-    const float width = static_cast<float>(m_settings.widthPixels) / static_cast<float>(m_settings.columns);
-    const float height = static_cast<float>(m_settings.heightPixels) / static_cast<float>(m_settings.rows);
-    return translateWindowEvent(event, m_letterbox, width, height, input);
+    return translateWindowEvent(event, m_letterbox, CellGeometry(m_settings), input);
 }
 
 void DesktopBackend::fitViewToWindow() {
@@ -309,7 +304,6 @@ void DesktopBackend::fitViewToWindow() {
         chooseRenderer();
 }
 
-AudioDevice& DesktopBackend::getAudio() { return audioDevice(); }
 
 void DesktopBackend::setTitle(const char* title) {
     m_title = title ? title : "";

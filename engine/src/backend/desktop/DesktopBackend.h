@@ -39,7 +39,6 @@ public:
     bool isOpen() const override;
     void present(const CellFrame& frame) override;
     bool pollEvent(InputEvent& event) override;
-    AudioDevice& getAudio() override;
     void setTitle(const char* title) override;
     void setKeyRepeat(bool repeat) override;
     void* getNativeWindow() const override;

@@ -1,5 +1,5 @@
-#ifndef MORVANE_GLYPHTABLE_H
-#define MORVANE_GLYPHTABLE_H
+#ifndef MORVANE_BACKEND_DESKTOP_GLYPHTABLE_H
+#define MORVANE_BACKEND_DESKTOP_GLYPHTABLE_H
 
 #include "backend/desktop/PixelRect.h"
 

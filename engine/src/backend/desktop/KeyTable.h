@@ -1,5 +1,5 @@
-#ifndef MORVANE_KEYTABLE_H
-#define MORVANE_KEYTABLE_H
+#ifndef MORVANE_BACKEND_DESKTOP_KEYTABLE_H
+#define MORVANE_BACKEND_DESKTOP_KEYTABLE_H
 
 #include <morvane/core/Keyboard.h>
 

@@ -1,5 +1,5 @@
-#ifndef MORVANE_LETTERBOX_H
-#define MORVANE_LETTERBOX_H
+#ifndef MORVANE_BACKEND_DESKTOP_LETTERBOX_H
+#define MORVANE_BACKEND_DESKTOP_LETTERBOX_H
 
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>

@@ -1,5 +1,5 @@
-#ifndef MORVANE_QUADBATCH_H
-#define MORVANE_QUADBATCH_H
+#ifndef MORVANE_BACKEND_DESKTOP_QUADBATCH_H
+#define MORVANE_BACKEND_DESKTOP_QUADBATCH_H
 
 #include "backend/desktop/BatchedCell.h"
 #include "backend/desktop/GlyphCoverage.h"

@@ -1,5 +1,5 @@
-#ifndef MORVANE_SCREENAREA_H
-#define MORVANE_SCREENAREA_H
+#ifndef MORVANE_BACKEND_DESKTOP_SCREENAREA_H
+#define MORVANE_BACKEND_DESKTOP_SCREENAREA_H
 
 // Xlib's own name for a connection, declared here so that its macros stay out of this header.
 struct _XDisplay;

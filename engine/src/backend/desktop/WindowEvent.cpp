@@ -17,16 +17,16 @@ MouseButton translateButton(sf::Mouse::Button button) {
     }
 }
 
-Vec2 toCells(sf::Vector2i pixel, const Letterbox& letterbox, float cellWidth, float cellHeight) {
+Vec2 toCells(sf::Vector2i pixel, const Letterbox& letterbox, const CellGeometry& cells) {
     // The window may show the logical picture scaled; cells are measured in the picture.
     const sf::Vector2f logical = letterbox.toLogical(pixel.x, pixel.y);
-    return Vec2(logical.x / cellWidth, logical.y / cellHeight);
+    return Vec2(logical.x / cells.getWidth(), logical.y / cells.getHeight());
 }
 
 } // namespace
 
-bool translateWindowEvent(const sfml::WindowEvent& event, const Letterbox& letterbox, float cellWidth,
-                          float cellHeight, InputEvent& input) {
+bool translateWindowEvent(const sfml::WindowEvent& event, const Letterbox& letterbox, const CellGeometry& cells,
+                          InputEvent& input) {
     using Window = sfml::WindowEvent;
     input = InputEvent();
     switch (event.kind) {
@@ -42,16 +42,16 @@ bool translateWindowEvent(const sfml::WindowEvent& event, const Letterbox& lette
         case Window::BUTTON_RELEASED:
             input.kind = event.kind == Window::BUTTON_PRESSED ? InputEvent::BUTTON_DOWN : InputEvent::BUTTON_UP;
             input.button = translateButton(event.button);
-            input.position = toCells(event.position, letterbox, cellWidth, cellHeight);
+            input.position = toCells(event.position, letterbox, cells);
             return true;
         case Window::MOUSE_MOVED:
             input.kind = InputEvent::POINTER_MOVED;
-            input.position = toCells(event.position, letterbox, cellWidth, cellHeight);
+            input.position = toCells(event.position, letterbox, cells);
             return true;
         case Window::WHEEL_SCROLLED:
             input.kind = InputEvent::WHEEL_TURNED;
             input.wheelDelta = event.wheelDelta;
-            input.position = toCells(event.position, letterbox, cellWidth, cellHeight);
+            input.position = toCells(event.position, letterbox, cells);
             return true;
         case Window::RESIZED:
         case Window::OTHER: return false;
@@ -64,10 +64,9 @@ bool translateDesktopEvent(const sf::Event& event, InputEvent& input) {
     if (DesktopBackend* open = DesktopBackend::getOpen())
         return open->translate(described, input);
     const BackendSettings screen;
-    const float width = static_cast<float>(screen.widthPixels);
-    const float height = static_cast<float>(screen.heightPixels);
-    return translateWindowEvent(described, Letterbox(width, height), width / static_cast<float>(screen.columns),
-                                height / static_cast<float>(screen.rows), input);
+    return translateWindowEvent(described,
+                                Letterbox(static_cast<float>(screen.widthPixels), static_cast<float>(screen.heightPixels)),
+                                CellGeometry(screen), input);
 }
 
 } // namespace mv

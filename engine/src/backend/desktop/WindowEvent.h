@@ -1,6 +1,7 @@
 #ifndef MORVANE_BACKEND_DESKTOP_WINDOWEVENT_H
 #define MORVANE_BACKEND_DESKTOP_WINDOWEVENT_H
 
+#include "backend/CellGeometry.h"
 #include "backend/InputEvent.h"
 #include "backend/desktop/Letterbox.h"
 
@@ -50,9 +51,9 @@ class Event;
 namespace mv {
 
 // The window event as the engine's, pointer positions mapped through the letterbox into screen
-// cells of the given size; false for events the engine has no use for.
-bool translateWindowEvent(const sfml::WindowEvent& event, const Letterbox& letterbox, float cellWidth,
-                          float cellHeight, InputEvent& input);
+// cells; false for events the engine has no use for.
+bool translateWindowEvent(const sfml::WindowEvent& event, const Letterbox& letterbox, const CellGeometry& cells,
+                          InputEvent& input);
 
 // A window event in the engine's terms, as the open desktop window would give it to polling
 // (or an unscaled window's, when none is open); a resize refits the open window's picture.

@@ -1,6 +1,5 @@
 #include "backend/headless/HeadlessBackend.h"
 
-#include "backend/audio/AudioDevices.h"
 
 namespace mv {
 
@@ -31,7 +30,6 @@ bool HeadlessBackend::pollEvent(InputEvent& event) {
     return true;
 }
 
-AudioDevice& HeadlessBackend::getAudio() { return audioDevice(); }
 
 void HeadlessBackend::queueEvent(const InputEvent& event) { m_events.push_back(event); }
 int HeadlessBackend::getPresentCount() const { return m_presents; }

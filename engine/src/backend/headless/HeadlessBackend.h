@@ -18,7 +18,6 @@ public:
     bool isOpen() const override;
     void present(const CellFrame& frame) override;
     bool pollEvent(InputEvent& event) override;
-    AudioDevice& getAudio() override;
 
     // Delivered by the next pollEvent calls, in order.
     void queueEvent(const InputEvent& event);

@@ -1,5 +1,7 @@
 #include "backend/terminal/MouseReport.h"
 
+#include "backend/ButtonNumber.h"
+
 namespace mv {
 
 namespace {
@@ -26,18 +28,7 @@ bool readNumber(const char*& cursor, const char* end, char separator, int& numbe
 }
 
 MouseButton buttonOf(int code) {
-    if (code & EXTRA_BUTTONS_BIT)
-        return UNDEFINED_MOUSE_BUTTON;
-    switch (code & 3) {
-    case 0:
-        return LEFT;
-    case 1:
-        return MIDDLE;
-    case 2:
-        return RIGHT;
-    default:
-        return UNDEFINED_MOUSE_BUTTON;
-    }
+    return code & EXTRA_BUTTONS_BIT ? UNDEFINED_MOUSE_BUTTON : buttonNumbered(code & 3);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "backend/OpenFailure.h"
 #include "backend/StopRequest.h"
-#include "backend/audio/AudioDevices.h"
 #include "backend/terminal/HeldErrorOutput.h"
 #include "backend/terminal/TerminalRestore.h"
 #include "backend/terminal/TerminalType.h"
@@ -404,7 +403,6 @@ bool TerminalBackend::pollEvent(InputEvent& event) {
     return true;
 }
 
-AudioDevice& TerminalBackend::getAudio() { return audioDevice(); }
 
 Backend* createTerminalBackend() { return new TerminalBackend(); }
 

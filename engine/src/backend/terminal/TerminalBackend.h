@@ -55,7 +55,6 @@ public:
     bool pollEvent(InputEvent& event) override;
 
     // The process's audio device: the desktop's sound where an output opens, silence otherwise.
-    AudioDevice& getAudio() override;
 
     // The terminal's size as the last open or resize found it; with getNeededSize and
     // terminalTooSmallMessage, what a program prints when open fails for want of room.

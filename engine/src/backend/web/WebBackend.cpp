@@ -1,5 +1,6 @@
 #include "backend/web/WebBackend.h"
 
+#include "backend/CellGeometry.h"
 #include "backend/EngineFont.h"
 #include "backend/web/WebAudioDevices.h"
 #include "backend/web/WebInputMapping.h"
@@ -142,9 +143,7 @@ void WebBackend::present(const CellFrame& frame) {
         refit();
     if (!m_atlas.isBuilt())
         return;
-    const float cellWidth = static_cast<float>(m_settings.widthPixels) / static_cast<float>(m_settings.columns);
-    const float cellHeight = static_cast<float>(m_settings.heightPixels) / static_cast<float>(m_settings.rows);
-    m_renderer.draw(frame, m_atlas, m_letterbox, cellWidth, cellHeight);
+    m_renderer.draw(frame, m_atlas, m_letterbox, CellGeometry(m_settings));
     if (!m_shownFirst) {
         m_shownFirst = true;
         WebPage::hideNotice();
@@ -181,10 +180,8 @@ void WebBackend::refit() {
     m_fitWanted = !m_atlas.isFontReady();
     if (m_fitWanted)
         return;
-    // Twice the cell's smaller side, in whole picture pixels, then scaled to the screen.
-    const float cellWidth = static_cast<float>(m_settings.widthPixels) / static_cast<float>(m_settings.columns);
-    const float cellHeight = static_cast<float>(m_settings.heightPixels) / static_cast<float>(m_settings.rows);
-    const float characterSize = std::floor(2.0f * std::min(cellWidth, cellHeight));
+    // The character size in picture pixels, scaled to the screen.
+    const float characterSize = static_cast<float>(CellGeometry(m_settings).getCharacterSize());
     const float characterPixels = characterSize * std::min(m_letterbox.getScaleX(), m_letterbox.getScaleY());
     if (m_atlas.isBuilt() && std::fabs(m_atlas.getCharacterPixels() - characterPixels) < 0.01f)
         return;
@@ -227,7 +224,6 @@ void WebBackend::push(const InputEvent& event) {
     m_events.push_back(event);
 }
 
-AudioDevice& WebBackend::getAudio() { return webAudioDevice(); }
 
 void WebBackend::noticeGesture() {
     WebAudioDevice& audio = webAudioDevice();

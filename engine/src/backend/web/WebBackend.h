@@ -37,8 +37,6 @@ public:
 
     void present(const CellFrame& frame) override;
     bool pollEvent(InputEvent& event) override;
-    // The process's audio device (WebAudioDevices.h).
-    AudioDevice& getAudio() override;
     void setKeyRepeat(bool repeat) override { m_keyRepeat = repeat; }
     bool hasFont() const override { return m_fontRead; }
 

@@ -166,7 +166,7 @@ void WebCellRenderer::abandon() {
 }
 
 void WebCellRenderer::draw(const CellFrame& frame, const WebGlyphAtlas& atlas, const WebLetterbox& letterbox,
-                           float cellWidth, float cellHeight) {
+                           const CellGeometry& cells) {
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, letterbox.getCanvasWidth(), letterbox.getCanvasHeight());
     glClearColor(0, 0, 0, 1);
@@ -193,24 +193,25 @@ void WebCellRenderer::draw(const CellFrame& frame, const WebGlyphAtlas& atlas, c
 
     const float scaleX = letterbox.getScaleX();
     const float scaleY = letterbox.getScaleY();
-    const float backgroundWidth = cellWidth * scaleX;
-    const float backgroundHeight = cellHeight * scaleY;
+    // The cells as the screen shows them, in device pixels.
+    const CellGeometry shown(cells.getWidth() * scaleX, cells.getHeight() * scaleY);
     if (m_ink.getColumns() != frame.getColumns() || m_ink.getRows() != frame.getRows())
         m_ink = WebInkGrid(frame.getColumns(), frame.getRows());
     m_ink.clear();
     m_vertices.clear();
     for (const FrameCell& cell : frame) {
-        const float x = cell.x * cellWidth * scaleX;
-        const float y = cell.y * cellHeight * scaleY;
+        const float x = cells.getLeft(cell.x) * scaleX;
+        const float y = cells.getTop(cell.y) * scaleY;
         const WebGlyphAtlas::Glyph& glyph = atlas.glyphOf(cell.character);
-        // The background sits a tenth of a cell to the left and a fifth down, under the ink.
-        const bool backgroundShows = !m_ink.isBlank(cell.x - 0.1f, cell.y + 0.2f, cell.x + 0.9f, cell.y + 1.2f);
+        const bool backgroundShows =
+            !m_ink.isBlank(cell.x - CellGeometry::BACKGROUND_LEFT, cell.y + CellGeometry::BACKGROUND_DOWN,
+                           cell.x + (1 - CellGeometry::BACKGROUND_LEFT), cell.y + (1 + CellGeometry::BACKGROUND_DOWN));
         if (!glyph.visible && !backgroundShows)
             continue;
         Quad quad;
-        quad.background = Box{x - backgroundWidth / 10, y + backgroundHeight / 5, 0, 0};
-        quad.background.right = quad.background.left + backgroundWidth;
-        quad.background.bottom = quad.background.top + backgroundHeight;
+        quad.background = Box{shown.getBackgroundLeft(x), shown.getBackgroundTop(y), 0, 0};
+        quad.background.right = quad.background.left + shown.getWidth();
+        quad.background.bottom = quad.background.top + shown.getHeight();
         quad.area = quad.background;
         quad.glyph = Box{0, 0, 0, 0};
         quad.texelX = 0;
@@ -228,8 +229,8 @@ void WebCellRenderer::draw(const CellFrame& frame, const WebGlyphAtlas& atlas, c
                                               std::max(quad.area.right, ink.right),
                                               std::max(quad.area.bottom, ink.bottom)}
                                         : ink;
-            m_ink.markInk(ink.left / backgroundWidth, ink.top / backgroundHeight, ink.right / backgroundWidth,
-                          ink.bottom / backgroundHeight);
+            m_ink.markInk(ink.left / shown.getWidth(), ink.top / shown.getHeight(), ink.right / shown.getWidth(),
+                          ink.bottom / shown.getHeight());
         }
         addQuad(quad, colorOf(cell.color));
         if (m_vertices.size() >= static_cast<std::size_t>(QUADS_PER_BATCH) * 4)

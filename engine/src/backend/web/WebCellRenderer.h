@@ -2,6 +2,7 @@
 #define MORVANE_BACKEND_WEB_WEBCELLRENDERER_H
 
 #include "backend/CellFrame.h"
+#include "backend/CellGeometry.h"
 #include "backend/web/WebGlyphAtlas.h"
 #include "backend/web/WebInkGrid.h"
 #include "backend/web/WebLetterbox.h"
@@ -29,9 +30,9 @@ public:
     void abandon();
 
     // Clears the canvas to black and draws the frame into the letterbox's picture. A cell is
-    // cellWidth by cellHeight picture pixels; its position is in cells.
-    void draw(const CellFrame& frame, const WebGlyphAtlas& atlas, const WebLetterbox& letterbox, float cellWidth,
-              float cellHeight);
+    // as large as the geometry says, in picture pixels; its position is in cells.
+    void draw(const CellFrame& frame, const WebGlyphAtlas& atlas, const WebLetterbox& letterbox,
+              const CellGeometry& cells);
 
 private:
     // Edges in device pixels from the picture's corner, or in texels for a glyph.

@@ -1,5 +1,7 @@
 #include "backend/web/WebInputMapping.h"
 
+#include "backend/ButtonNumber.h"
+
 #include <cstring>
 
 namespace mv {
@@ -109,18 +111,7 @@ Keyboard::Key translateWebKey(const char* key, const char* code) {
     return Keyboard::UNDEFINED_KEY;
 }
 
-MouseButton translateWebButton(int button) {
-    switch (button) {
-    case 0:
-        return LEFT;
-    case 1:
-        return MIDDLE;
-    case 2:
-        return RIGHT;
-    default:
-        return UNDEFINED_MOUSE_BUTTON;
-    }
-}
+MouseButton translateWebButton(int button) { return buttonNumbered(button); }
 
 float translateWebWheel(double deltaY, int deltaMode) {
     // Browsers report one notch as 100 pixels or 3 lines; a page is taken as one notch.

@@ -4,7 +4,8 @@
 // HOME) is kept in the browser's IndexedDB, so that a game's saved files (Shark Tank's best
 // score) outlive the page. It is read before the program starts, and written back when the game
 // ends (Module.morvaneSaveFiles, called by the back end) and whenever the page is hidden or left.
-// Without IndexedDB (a private window that refuses it) the files last as long as the page.
+// Without IndexedDB (a private window that refuses it), or when it does not answer within a few
+// seconds, the files last as long as the page (window.morvane.savedFiles: 'browser' or 'page').
 //
 // window.morvane.cellAt(column, row): the last frame shown, as whole cells ({character, color}).
 //
@@ -73,38 +74,94 @@ Module.preRun.push(function () {
     for (var column = 0; column < 160; ++column) text += page.cellAt(column, row).character;
     return text;
   };
+  // Read for a bounded time only: a browser without IndexedDB (a private window, some embedded
+  // browsers), or whose IndexedDB never answers, starts the game without its saved files and says
+  // so once. IDBFS is mounted only once IndexedDB has answered a database of the page's own, so
+  // that a late answer never puts old files over the ones the game writes meanwhile.
+  var STORAGE_WAIT_MS = 3000;
+  var told = false;
+  function keepOnlyWhileOpen(reason) {
+    page.savedFiles = 'page';
+    if (told) return;
+    told = true;
+    console.warn('Saved files are kept only while the page is open: ' + reason);
+  }
+  FS.mkdirTree(folder);
+  var database = null;
   try {
-    FS.mkdirTree(folder);
-    FS.mount(IDBFS, {}, folder);
+    database = (typeof indexedDB !== 'undefined' && indexedDB) || window.indexedDB || null;
   } catch (error) {
-    console.warn('Saved files are kept only while the page is open: ' + error);
+    database = null;
+  }
+  if (!database) {
+    keepOnlyWhileOpen('this browser offers no IndexedDB');
     return;
   }
   addRunDependency('morvane-saved-files');
-  FS.syncfs(true, function (error) {
-    if (error) console.warn('Saved files could not be read: ' + error);
+  var waiting = true;
+  function start() {
+    if (!waiting) return;
+    waiting = false;
+    clearTimeout(timer);
     removeRunDependency('morvane-saved-files');
-  });
-  var saving = false;
-  var again = false;
-  Module.morvaneSaveFiles = function () {
-    if (saving) {
-      again = true;
+  }
+  var timer = setTimeout(function () {
+    keepOnlyWhileOpen('IndexedDB did not answer within ' + STORAGE_WAIT_MS / 1000 + ' seconds');
+    start();
+  }, STORAGE_WAIT_MS);
+  function refused(error) {
+    keepOnlyWhileOpen('IndexedDB refused (' + error + ')');
+    start();
+  }
+  var check;
+  try {
+    check = database.open('morvane-storage-check');
+  } catch (error) {
+    refused(error);
+    return;
+  }
+  check.onerror = function () { refused(check.error); };
+  check.onsuccess = function () {
+    check.result.close();
+    if (!waiting) return;
+    try {
+      FS.mount(IDBFS, {}, folder);
+    } catch (error) {
+      refused(error);
       return;
     }
-    saving = true;
-    FS.syncfs(false, function (error) {
-      saving = false;
-      page.saved = (page.saved || 0) + 1;
-      if (error) console.warn('Saved files could not be written: ' + error);
-      if (again) {
-        again = false;
-        Module.morvaneSaveFiles();
-      }
+    page.savedFiles = 'browser';
+    FS.syncfs(true, function (error) {
+      if (error) console.warn('Saved files could not be read: ' + error);
+      start();
     });
+    keepSaving();
   };
-  document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') Module.morvaneSaveFiles();
-  });
-  window.addEventListener('pagehide', function () { Module.morvaneSaveFiles(); });
+
+  // Writes the saved files back to IndexedDB when the game ends and whenever the page is hidden
+  // or left, one write at a time.
+  function keepSaving() {
+    var saving = false;
+    var again = false;
+    Module.morvaneSaveFiles = function () {
+      if (saving) {
+        again = true;
+        return;
+      }
+      saving = true;
+      FS.syncfs(false, function (error) {
+        saving = false;
+        page.saved = (page.saved || 0) + 1;
+        if (error) console.warn('Saved files could not be written: ' + error);
+        if (again) {
+          again = false;
+          Module.morvaneSaveFiles();
+        }
+      });
+    };
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') Module.morvaneSaveFiles();
+    });
+    window.addEventListener('pagehide', function () { Module.morvaneSaveFiles(); });
+  }
 });
