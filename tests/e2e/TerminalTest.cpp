@@ -364,11 +364,12 @@ TEST(HeldKeysInKittyTest, AKeyIsHeldFromItsPressToItsRelease) {
         << "kitty --config NONE -o font_size=10 -o initial_window_width=1880 -o initial_window_height=1040 \\\n"
            "    -o remember_window_size=no sh -c '\"$0\"; echo $? > status' \"$1\" &\n"
            "kittyPid=$!\n"
-           "for i in $(seq 300); do grep -q 'GameManager is running' morvane.log 2>/dev/null && break; sleep 0.1; done\n"
+           "for i in $(seq 150); do grep -q 'GameManager is running' morvane.log 2>/dev/null && break; sleep 0.1; done\n"
            "xdotool mousemove 900 500; sleep 0.5\n"
            "xdotool keydown d; sleep 1.5; cp morvane.log holding.log; xdotool keyup d; sleep 0.5\n"
            "xdotool key q\n"
            "for i in $(seq 50); do [ -f status ] && break; sleep 0.1; done\n"
+           // kitty may have closed already with the game: that is no failure of the script.
            "kill $kittyPid 2>/dev/null || true\n";
     // kitty draws through OpenGL, which Xvfb has only in software.
     const std::string run = "cd '" + directory + "' && LIBGL_ALWAYS_SOFTWARE=1 timeout 60 xvfb-run -a -s '-screen 0 1920x1080x24' sh held.sh '" +
