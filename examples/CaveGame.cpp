@@ -1,11 +1,12 @@
 // Cave on Morvane: the world larger than the screen, the view following the player within it,
-// walls in a cell map, a HUD drawn at screen positions. No view arithmetic of the game's own.
+// walls in a cell map that a monster finds its way round, a HUD drawn at screen positions. No view arithmetic of the game's own.
 // The arrow keys (or WASD) move, Space plays again once the game is over, Q quits.
 #include "CaveGame.h"
 
 #include <morvane/Morvane.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -15,6 +16,9 @@ int coinsLeft = 0;
 bool caught = false;
 mv::Object* player = nullptr;
 mv::Object* monster = nullptr;
+std::unique_ptr<mv::DijkstraMap> toPlayer;  // every cell's way to the player, round the rock
+
+int cell(float position) { return static_cast<int>(std::lround(position)); }
 
 mv::Object* place(const char* type, int x, int y, mv::CollisionMode mode) {
     auto* object = new mv::Object;
@@ -69,10 +73,12 @@ void everyFrame(int stepCount) {
         const float dx = held(mv::Keyboard::LEFTARROW, mv::Keyboard::A) ? -0.5f : held(mv::Keyboard::RIGHTARROW, mv::Keyboard::D) ? 0.5f : 0;
         const float dy = held(mv::Keyboard::UPARROW, mv::Keyboard::W) ? -0.5f : held(mv::Keyboard::DOWNARROW, mv::Keyboard::S) ? 0.5f : 0;
         step(player, dx, dy);
-        if (stepCount % 3 == 0) {  // the monster, a little slower, straight at the player
-            const mv::Vec2 way = player->getPosition() - monster->getPosition();
-            step(monster, way.getX() > 0.5f ? 0.5f : way.getX() < -0.5f ? -0.5f : 0, way.getY() > 0.5f ? 0.5f : way.getY() < -0.5f ? -0.5f : 0);
-        }
+        int x = 0;
+        int y = 0;
+        if (stepCount % 6 == 0 && toPlayer->compute(cell(player->getPosition().getX()), cell(player->getPosition().getY())) == 0 &&
+            toPlayer->getNextStep(cell(monster->getPosition().getX()), cell(monster->getPosition().getY()), x, y) == 0)
+            // A cell every six frames, a third of the player's pace, on a shortest way.
+            mv::WorldManager::getInstance().moveTo(monster, mv::Vec2(static_cast<float>(x), static_cast<float>(y)));
     }
     display.drawScreenString(mv::Vec2(2, 0), "Coins " + std::to_string(coins), mv::YELLOW);
     display.drawScreenString(mv::Vec2(157, 0), "Arrows move, Q quits", mv::WHITE, mv::ALIGN_RIGHT);
@@ -112,6 +118,7 @@ void cave::start() {
         for (int x = 10; x < WIDTH; x += 20)
             if (!isRock(x, y) && ++coinsLeft)
                 place("coin", x, y, mv::PASSABLE);
+    toPlayer = std::make_unique<mv::DijkstraMap>(*rock);
     player = place("player", 4, 3, mv::BLOCKING);
     player->setEventHandler(&playerHears);
     monster = place("monster", 70, 3, mv::BLOCKING);  // down the corridor

@@ -90,8 +90,9 @@ void BestScore::load() {
     m_loaded = true;
     mv::LogManager& log = mv::LogManager::getInstance();
     if (m_path.empty()) {
-        log.logMessage("BestScore::load(): No data folder (XDG_DATA_HOME or HOME); the best score starts from 0 "
-                       "and is kept for this run only.");
+        log.logMessage("BestScore::load(): No data folder (%s); the best score starts from 0 "
+                       "and is kept for this run only.",
+                       mv::Platform::userDataVariables());
         return;
     }
     int value = 0;

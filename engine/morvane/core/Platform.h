@@ -70,6 +70,9 @@ public:
     // Where a program keeps its user's data: XDG_DATA_HOME or ~/.local/share on Unix, %APPDATA%
     // on Windows; -1 when the environment names none as an absolute path.
     static int userDataFolder(char* folder, std::size_t size);
+    // The variables that folder comes from, for a message that there is none: "XDG_DATA_HOME or
+    // HOME", "APPDATA".
+    static const char* userDataVariables();
     static int currentFolder(char* folder, std::size_t size);
     static int changeFolder(const char* path);
     // Makes a new folder only this user may enter, named by `pattern` with its last six

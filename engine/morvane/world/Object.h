@@ -75,7 +75,8 @@ public:
     int setSprite(const std::string& label);
 
     // Draws the sprite in this colour instead of its own; UNDEFINED_COLOR (the default) keeps the
-    // sprite's. Bricks of six colours share one sprite.
+    // sprite's. Bricks of six colours share one sprite. (ViewObject's own setColor, the colour of
+    // its text, hides this one.)
     void setColor(int color);
     int getColor() const { return m_color; }
     // The base handleEvent passes every event to this handler (null, the default, for none), so

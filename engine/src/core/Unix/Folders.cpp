@@ -35,6 +35,8 @@ int Platform::userDataFolder(char* folder, std::size_t size) {
     return -1;
 }
 
+const char* Platform::userDataVariables() { return "XDG_DATA_HOME or HOME"; }
+
 int Platform::currentFolder(char* folder, std::size_t size) { return getcwd(folder, size) ? 0 : -1; }
 
 int Platform::changeFolder(const char* path) { return chdir(path); }

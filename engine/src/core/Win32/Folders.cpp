@@ -47,6 +47,8 @@ int Platform::userDataFolder(char* folder, std::size_t size) {
     return writePathOut(isAbsolutePath(appData.c_str()) ? appData : std::string(), folder, size);
 }
 
+const char* Platform::userDataVariables() { return "APPDATA"; }
+
 int Platform::currentFolder(char* folder, std::size_t size) {
     wchar_t* wide = _wgetcwd(nullptr, 0);
     const std::string text = narrowed(wide);
