@@ -3,6 +3,7 @@
 //   morvane_bouncer FRAMES  runs that many frames as fast as it can
 #include <morvane/Morvane.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -57,6 +58,9 @@ int main(int argc, char** argv) {
     mv::DisplayManager::getInstance().setWindowTitle("Bouncer");
     mv::GameManager& game = mv::GameManager::getInstance();
     game.startUp();
+    // Where neither a window nor the terminal opened, the frames go nowhere: nobody could play.
+    if (argc == 1 && mv::DisplayManager::getInstance().getBackend() == mv::HEADLESS_BACKEND)
+        return std::fprintf(stderr, "%s: no window or terminal to play in; morvane.log says why\n", argv[0]), 1;
     new Wall(20);
     new Wall(140);
     new Ball;  // the world owns every object; mark one with queueDeletion to remove it

@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     mv::DisplayManager::getInstance().setWindowTitle("Rogue");
     mv::GameManager& game = mv::GameManager::getInstance();
     game.startUp();
+    // Where neither a window nor the terminal opened, the frames go nowhere: nobody could play.
+    if (argc == 1 && mv::DisplayManager::getInstance().getBackend() == mv::HEADLESS_BACKEND)
+        return std::fprintf(stderr, "%s: no window or terminal to play in; morvane.log says why\n", argv[0]), 1;
     rogue::createScene();
 
     if (argc > 1) {

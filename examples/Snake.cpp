@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     mv::DisplayManager::getInstance().setWindowTitle("Snake");
     mv::GameManager& game = mv::GameManager::getInstance();
     game.startUp();
+    // Where neither a window nor the terminal opened, the frames go nowhere: nobody could play.
+    if (argc == 1 && mv::DisplayManager::getInstance().getBackend() == mv::HEADLESS_BACKEND)
+        return std::fprintf(stderr, "%s: no window or terminal to play in; morvane.log says why\n", argv[0]), 1;
 
     if (snake::loadAssets() != 0)
         return std::fprintf(stderr, "snake: a file did not load; morvane.log says which\n"), 1;

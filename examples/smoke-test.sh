@@ -4,6 +4,8 @@
 #   smoke-test.sh headless PROGRAM FRAMES [LINE]   with no X display
 #   smoke-test.sh window   PROGRAM FRAMES [LINE]   in a window on DISPLAY, which must open and
 #                                                  find its font
+#   smoke-test.sh nowhere  PROGRAM                 played with no X display and no back end
+#                                                  named: says so and ends with status 1
 # SMOKE_EMULATOR, when set, runs the program (wine, for a Windows build), whose line ends are
 # then read without their carriage returns.
 # The X server refuses a connection now and then under load, and Xvfb resets when its last
@@ -12,7 +14,7 @@
 set -uo pipefail
 mode=$1
 program=$2
-frames=$3
+frames=${3:-}
 expected=${4:-}
 
 run() {
@@ -22,6 +24,15 @@ run() {
     sed -i 's/\r$//' smoke-output.txt
 }
 
+if [ "$mode" = nowhere ]; then
+    rm -f morvane.log
+    env -u DISPLAY -u MORVANE_BACKEND timeout 30 ${SMOKE_EMULATOR:-} "$program" </dev/null >smoke-output.txt 2>smoke-errors.txt
+    status=$?
+    cat smoke-errors.txt >&2
+    [ "$status" -eq 1 ] || { echo "exit status $status, not 1 (124: it ran on unseen)" >&2; exit 1; }
+    grep -q "no window or terminal to play in" smoke-errors.txt || { echo "no line said why" >&2; exit 1; }
+    exit 0
+fi
 if [ "$mode" = window ] && [ -z "${DISPLAY:-}" ]; then
     echo "no X display: skipped"
     exit 77

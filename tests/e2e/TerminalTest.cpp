@@ -369,7 +369,8 @@ TEST(HeldKeysInKittyTest, AKeyIsHeldFromItsPressToItsRelease) {
            "xdotool keydown d; sleep 1.5; cp morvane.log holding.log; xdotool keyup d; sleep 0.5\n"
            "xdotool key q\n"
            "for i in $(seq 50); do [ -f status ] && break; sleep 0.1; done\n"
-           "kill $kittyPid 2>/dev/null\n";
+           // kitty may have closed already with the game: that is no failure of the script.
+           "kill $kittyPid 2>/dev/null || true\n";
     // kitty draws through OpenGL, which Xvfb has only in software.
     const std::string run = "cd '" + directory + "' && LIBGL_ALWAYS_SOFTWARE=1 timeout 60 xvfb-run -a -s '-screen 0 1920x1080x24' sh held.sh '" +
                             std::string(MORVANE_HELD_KEY_PROBE) + "' > kitty.out 2>&1";

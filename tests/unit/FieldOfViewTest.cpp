@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,8 @@ TEST(FieldOfViewTest, TheRadiusKeepsOnlyCellsCloserThanIt) {
     const std::vector<Case> cases = {
         {5, 4, 0, true}, {5, 5, 0, false}, {5, 3, 3, true}, {5, 4, 3, false}, {5, 0, -4, true},
         {1, 0, 0, true}, {1, 1, 0, false}, {0, 20, 20, true}, {0, -20, 0, true},
+        // Radii whose square is past an int's range see as far as no radius does.
+        {46341, 20, 20, true}, {INT_MAX, -20, -20, true},
     };
     for (const Case& c : cases) {
         map->computeFov(20, 20, c.radius, true);

@@ -461,6 +461,8 @@ describe('Shark Tank in a browser', { timeout: 240000 }, () => {
       await example.goto(`${url}${name}.html`, { waitUntil: 'load' });
       await example.waitForFunction(() => window.morvane.firstFrameMs !== undefined, { timeout: 30000 });
       assert.equal(await example.title(), title);
+      // The line under the picture is whole, down to the key that ends it.
+      assert.match(await example.evaluate(() => document.getElementById('controls').textContent), /\bQ ends it$/);
       const drawn = await example.evaluate(() => Array.from({ length: 48 }, (unused, row) => window.morvane.rowText(row)).join('').trim());
       assert.ok(drawn.length > 20, `${name} draws its world`);
       await example.keyboard.press('KeyQ');

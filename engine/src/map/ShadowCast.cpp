@@ -44,7 +44,7 @@ public:
         : m_cells(cells),
           m_originX(originX),
           m_originY(originY),
-          m_radiusSquared(radius * radius),
+          m_radiusSquared(static_cast<long long>(radius) * radius),
           m_bounded(radius > 0),
           m_lightWalls(lightWalls) {}
 
@@ -68,8 +68,9 @@ public:
         if (wall && !m_lightWalls)
             return;
         if (m_bounded) {
-            const int dx = x - m_originX;
-            const int dy = y - m_originY;
+            // In 64 bits: a radius or a map wider than 46,340 cells squares past an int.
+            const long long dx = x - m_originX;
+            const long long dy = y - m_originY;
             if (dx * dx + dy * dy >= m_radiusSquared)
                 return;
         }
@@ -97,7 +98,7 @@ private:
         for (;;) {
             const int depth = row.depth;
             // Beyond the radius nothing more can be visible.
-            if (m_bounded && depth * depth >= m_radiusSquared)
+            if (m_bounded && static_cast<long long>(depth) * depth >= m_radiusSquared)
                 return;
             const int centreX = m_originX + depth * m_depthX;
             const int centreY = m_originY + depth * m_depthY;
@@ -132,7 +133,7 @@ private:
     CellMapCells& m_cells;
     const int m_originX;
     const int m_originY;
-    const int m_radiusSquared;
+    const long long m_radiusSquared;
     const bool m_bounded;
     const bool m_lightWalls;
     int m_depthX = 0;

@@ -5,6 +5,11 @@
 #   morvane_web_page(sharktank TITLE "Shark Tank" CONTROLS "P plays" FILES ${root}/sounds@/sounds)
 function(morvane_web_page target)
     cmake_parse_arguments(PAGE "" "TITLE;CONTROLS;OUTPUT_DIRECTORY" "FILES;EXCLUDE" ${ARGN})
+    # CMake splits a text at each ';', so an entity such as &gt; would silently cut the line there.
+    if(PAGE_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "morvane_web_page(${target}): not understood: ${PAGE_UNPARSED_ARGUMENTS} "
+            "(a ';' in TITLE or CONTROLS splits it: write the character itself, > for &gt;)")
+    endif()
     set(MORVANE_WEB_TITLE "${PAGE_TITLE}")
     set(MORVANE_WEB_CONTROLS "${PAGE_CONTROLS}")
     set(shell ${CMAKE_CURRENT_BINARY_DIR}/${target}-page.html)
