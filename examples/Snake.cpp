@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     game.startUp();
     // Where neither a window nor the terminal opened, the frames go nowhere: nobody could play.
     if (argc == 1 && mv::DisplayManager::getInstance().getBackend() == mv::HEADLESS_BACKEND)
-        return std::fprintf(stderr, "%s: no window or terminal to play in; morvane.log says why\n", argv[0]), 1;
+        return std::fprintf(stderr, "%s: no window or terminal to play in; %s says why\n", argv[0],
+                            mv::LogManager::getInstance().getLogFile().c_str()), 1;
 
     if (snake::loadAssets() != 0)
         return std::fprintf(stderr, "snake: a file did not load; morvane.log says which\n"), 1;

@@ -198,7 +198,13 @@ bool allows(const std::string& reader, const std::vector<std::string>& tokens, c
 
 std::vector<fs::path> codeFiles(const std::string& root) {
     std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ROOT / root)) {
+    for (auto it = fs::recursive_directory_iterator(ROOT / root); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::directory_entry& entry = *it;
+        // What npm installs for the browser test is not the project's code.
+        if (entry.is_directory() && entry.path().filename() == "node_modules") {
+            it.disable_recursion_pending();
+            continue;
+        }
         const std::string extension = entry.path().extension().string();
         if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp"))
             files.push_back(fs::canonical(entry.path()));

@@ -4,6 +4,8 @@
 include(GoogleTest)
 
 file(GLOB morvane_windows_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/unit/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/game/*.cpp)
+# The audio device of Windows' own, tested only there.
+list(APPEND morvane_windows_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/windows/SfmlAudioDeviceTest.cpp)
 list(FILTER morvane_windows_test_sources EXCLUDE REGEX "/unit/Terminal[^/]*[.]cpp$")
 # Signals, FIFOs, child processes, resource limits, ncurses and OpenAL are Linux's own: so is any
 # test that reaches for them (a POSIX header or call), whoever writes it next.

@@ -65,10 +65,12 @@ struct SfmlAudioDevice::MusicEntry {
     sf::Music music;
 };
 
-SfmlAudioDevice::SfmlAudioDevice()
-    : m_open(false), m_present(false), m_sounds(), m_musics(), m_silenceReason(nullptr),
+SfmlAudioDevice::SfmlAudioDevice() : SfmlAudioDevice(outputPresent) {}
+
+SfmlAudioDevice::SfmlAudioDevice(bool (*present)())
+    : m_outputPresent(present), m_open(false), m_present(false), m_sounds(), m_musics(), m_silenceReason(nullptr),
       m_lastLooked(std::chrono::steady_clock::now()) {
-    m_open = answerOr(false, [] { return outputPresent(); });
+    m_open = answerOr(false, [this] { return m_outputPresent(); });
     m_present = m_open;
 }
 
@@ -158,7 +160,7 @@ void SfmlAudioDevice::update() {
         if (now - m_lastLooked < LOOK_INTERVAL)
             return;
         m_lastLooked = now;
-        m_present = outputPresent();
+        m_present = m_outputPresent();
         outputWorks();
     });
 }

@@ -16,6 +16,9 @@ namespace mv {
 class SfmlAudioDevice : public AudioDevice {
 public:
     SfmlAudioDevice();
+    // Asks `outputPresent` instead of the system whether an output device is there, so that a
+    // test can take the output away.
+    explicit SfmlAudioDevice(bool (*outputPresent)());
     ~SfmlAudioDevice() override;
 
     SfmlAudioDevice(const SfmlAudioDevice&) = delete;
@@ -49,6 +52,7 @@ private:
     bool outputWorks();
     void stopEverything();
 
+    bool (*m_outputPresent)();
     bool m_open;
     // Whether the output was there when last looked for.
     bool m_present;

@@ -80,16 +80,23 @@ int Platform::createFolders(const char* path) {
     std::size_t start = 1;
     if (folder.size() > 2 && folder[1] == ':')
         start = 3;
+    // A folder above that exists may still refuse a new folder in it (C:\Users, say): that says
+    // nothing yet; the folder asked for either is there at the end or is not.
+    int failure = 0;
     for (std::size_t end = folder.find_first_of("/\\", start);; end = folder.find_first_of("/\\", end + 1)) {
         const std::string part = folder.substr(0, end);
-        if (!part.empty() && _wmkdir(widened(part.c_str()).c_str()) != 0 && errno != EEXIST && errno != EACCES)
-            return -1;
+        failure = 0;
+        if (!part.empty() && _wmkdir(widened(part.c_str()).c_str()) != 0 && errno != EEXIST) {
+            if (errno != EACCES)
+                return -1;
+            failure = EACCES;
+        }
         if (end == std::string::npos)
             break;
     }
     if (isFolder(folder.c_str()))
         return 0;
-    errno = ENOTDIR;
+    errno = failure ? failure : ENOTDIR;
     return -1;
 }
 
