@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     if (argc == 1 && mv::DisplayManager::getInstance().getBackend() == mv::HEADLESS_BACKEND)
         return std::fprintf(stderr, "%s: no window or terminal to play in; %s says why\n", argv[0],
                             mv::LogManager::getInstance().getLogFile().c_str()), 1;
+    // A held key walks on, in a window and a browser as in a terminal.
+    mv::InputManager::getInstance().setKeyRepeat(true);
     rogue::createScene();
 
     if (argc > 1) {
